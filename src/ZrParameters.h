@@ -1,0 +1,20 @@
+// ZrParameters.h - every public header of the ZrParameter framework.
+#pragma once
+
+#include "platform/ZrArray.h"
+#include "platform/ZrDbDatabase.h"
+#include "platform/ZrDbEvalVariant.h"
+#include "platform/ZrDbObject.h"
+#include "platform/ZrErrorStatus.h"
+#include "platform/ZrExport.h"
+#include "platform/ZrHost.h"
+#include "platform/ZrResource.h"
+#include "platform/ZrRxObject.h"
+#include "platform/ZrString.h"
+#include "platform/ZrWindowsTypes.h"
+
+#include "model/ZrParameter.h"
+#include "model/ZrParameterProperty.h"
+#include "model/ZrParameterReactor.h"
+#include "model/ZrParameterValueSet.h"
+#include "model/ZrReactorList.h"

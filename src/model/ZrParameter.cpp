@@ -1,0 +1,287 @@
+// ZrParameter.cpp - the abstract base class of every parameter and its change protocol.
+#include "model/ZrParameter.h"
+
+#include "model/ZrParameterProperty.h"
+#include "model/ZrParameterReactor.h"
+#include "model/ZrReactorList.h"
+
+ZrParameter::ZrParameter(ZrParameterCollection* owner)
+    : mpOwner(owner), mIsPushHighlighted(false) {}
+
+ZrParameter::~ZrParameter() {
+    for (ZrParameterProperty* property : mProperties)
+        delete property;
+    mProperties.removeAll();
+    mReactors.removeAll();
+}
+
+template <typename Call> void ZrParameter::tellReactors(Call&& call) {
+    ZrReactorList::tellEach(mReactors, call);
+}
+
+// The one change protocol of every setter, once the "nothing would change" test
+// has passed: announce, ask the veto hook, then report the refusal or apply the
+// change and announce it.
+template <typename Announce, typename Veto, typename Apply, typename Announced>
+Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply apply,
+                                        Announced announced) {
+    tellReactors(announce);
+    ZrString message;
+    ZrString detail;
+    const Zrk::ErrorStatus result = veto(message, detail);
+    if (result != Zrk::statusOk) {
+        tellReactors(
+            [&](ZrParameterReactor& reactor) { reactor.changeFailed(result, message, detail); });
+        return result;
+    }
+    apply();
+    tellReactors(announced);
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus ZrParameter::setName(const ZrString& newName) {
+    if (newName.compare(mName) == 0)
+        return Zrk::statusOk;
+    return runChange(
+        [&](ZrParameterReactor& r) { r.nameToBeChanged(this, newName); },
+        [&](ZrString& message, ZrString&) { return validateName(newName, message); },
+        [&] { setNameInternal(newName); },
+        [&](ZrParameterReactor& r) { r.nameChanged(this, newName); });
+}
+
+Zrk::ErrorStatus ZrParameter::setExpression(const ZrString& newExpression) {
+    if (newExpression.compare(mExpression) == 0)
+        return Zrk::statusOk;
+    return runChange(
+        [&](ZrParameterReactor& r) { r.expressionToBeChanged(this, newExpression); },
+        [&](ZrString& message, ZrString&) { return validateExpression(newExpression, message); },
+        [&] { setExpressionInternal(newExpression); },
+        [&](ZrParameterReactor& r) { r.expressionChanged(this, newExpression); });
+}
+
+Zrk::ErrorStatus ZrParameter::setProperty(const ZrParameterProperty& newProperty) {
+    ZrParameterProperty* current = getProperty(newProperty.getName().kwszPtr());
+    if (!current)
+        return Zrk::statusNoSuchProperty;
+    if (newProperty.value() == current->value())
+        return Zrk::statusOk;
+    // applyValue both checks and stores the value, so there is nothing left to apply.
+    return runChange(
+        [&](ZrParameterReactor& r) { r.propertyToBeChanged(this, current); },
+        [&](ZrString& message, ZrString& detail) {
+            return current->applyValue(newProperty, message, detail);
+        },
+        [] {}, [&](ZrParameterReactor& r) { r.propertyChanged(this, current); });
+}
+
+Zrk::ErrorStatus ZrParameter::addToGroup(const short& index) {
+    if (mGroupNameIndexes.contains(index))
+        return Zrk::statusOk;
+    const short added = index; // `index` may refer into a list that the hook changes
+    return runChange(
+        [&](ZrParameterReactor& r) { r.groupsToBeChanged(this, mGroupNameIndexes); },
+        [&](ZrString& message, ZrString&) { return addToGroup(added, message); },
+        [&] { mGroupNameIndexes.append(added); },
+        [&](ZrParameterReactor& r) { r.groupsChanged(this, mGroupNameIndexes); });
+}
+
+Zrk::ErrorStatus ZrParameter::removeFromGroup(const short& index) {
+    if (!mGroupNameIndexes.contains(index))
+        return Zrk::statusOk;
+    const short removed = index;
+    return runChange(
+        [&](ZrParameterReactor& r) { r.groupsToBeChanged(this, mGroupNameIndexes); },
+        [&](ZrString& message, ZrString&) { return removeFromGroup(removed, message); },
+        [&] { mGroupNameIndexes.remove(removed); },
+        [&](ZrParameterReactor& r) { r.groupsChanged(this, mGroupNameIndexes); });
+}
+
+Zrk::ErrorStatus ZrParameter::getGroupNameIndexes(ZrArray<short>& indexes) const {
+    indexes = mGroupNameIndexes;
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus ZrParameter::setGroupNameIndexesInternal(const ZrArray<short>& indexes) {
+    mGroupNameIndexes = indexes; // the array ignores assignment to itself
+    tellReactors([&](ZrParameterReactor& r) { r.groupsChanged(this, mGroupNameIndexes); });
+    return Zrk::statusOk;
+}
+
+ZrParameterProperty* ZrParameter::getProperty(const wchar_t* name) {
+    for (ZrParameterProperty* property : mProperties)
+        if (property && property->getName().compare(name) == 0)
+            return property;
+    return nullptr;
+}
+
+const ZrParameterProperty* ZrParameter::getProperty(const wchar_t* name) const {
+    return const_cast<ZrParameter*>(this)->getProperty(name);
+}
+
+Zrk::ErrorStatus ZrParameter::addProperty(ZrParameterProperty* property) {
+    if (!property)
+        return Zrk::statusNullArgument;
+    if (getProperty(property->getName().kwszPtr()))
+        return Zrk::statusDuplicateProperty;
+    mProperties.append(property);
+    property->setOwner(this);
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus ZrParameter::removeProperty(const wchar_t* name) {
+    ZrParameterProperty* property = getProperty(name);
+    if (!property)
+        return Zrk::statusNoSuchProperty;
+    mProperties.remove(property);
+    property->setOwner(nullptr);
+    delete property;
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus ZrParameter::addReactor(ZrParameterReactor* reactor) {
+    return ZrReactorList::addUnique(mReactors, reactor);
+}
+
+Zrk::ErrorStatus ZrParameter::removeReactor(ZrParameterReactor* reactor) {
+    return ZrReactorList::removeListed(mReactors, reactor);
+}
+
+void ZrParameter::notifyParameterModified() {
+    tellReactors([&](ZrParameterReactor& r) { r.parameterModified(this); });
+}
+
+Zrk::ErrorStatus ZrParameter::updateParameter(bool notify) {
+    const Zrk::ErrorStatus result = updateParameterInternal(notify);
+    if (result != Zrk::statusOk)
+        return result;
+    for (int i = 0; i < mProperties.length(); ++i)
+        if (ZrParameterProperty* property = mProperties[i])
+            property->updateValue();
+    if (notify)
+        notifyParameterModified();
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus ZrParameter::getValueSet(const PropNameInfo& info,
+                                          ZrParameterValueSet*& valueSet) const {
+    valueSet = nullptr;
+    if (info.index != kNamedProperty)
+        return getValueSet(info.index, valueSet);
+    const ZrParameterProperty* property = getProperty(info.name.kwszPtr());
+    return property ? property->getValueSet(valueSet) : Zrk::statusOk;
+}
+
+Zrk::ErrorStatus ZrParameter::getValueSet(PropNameIndex, ZrParameterValueSet*& valueSet) const {
+    valueSet = nullptr;
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus ZrParameter::getObjectId(ZrDbObjectId& id) const {
+    id.setNull();
+    return Zrk::statusNullObjectId;
+}
+
+bool ZrParameter::hasAngularUnits() { return false; }
+
+bool ZrParameter::isExpressionReadOnly() { return false; }
+
+namespace {
+
+// Gives an opened entity back: closed when it lives in a database, deleted when
+// not. Runs also when an exception leaves the highlight call.
+class OpenedEntity {
+public:
+    explicit OpenedEntity(ZrDbEntity* entity) : mpEntity(entity) {}
+    ~OpenedEntity() {
+        if (!mpEntity)
+            return;
+        if (!mpEntity->objectId().isNull())
+            mpEntity->close();
+        else
+            delete mpEntity;
+    }
+    OpenedEntity(const OpenedEntity&) = delete;
+    OpenedEntity& operator=(const OpenedEntity&) = delete;
+
+private:
+    ZrDbEntity* mpEntity;
+};
+
+} // namespace
+
+Zrk::ErrorStatus ZrParameter::highlight(bool on, bool) {
+    ZrDbObjectId id;
+    if (getHighlightObjectId(id) != Zrk::statusOk || id.isNull())
+        return Zrk::statusNoHighlightTarget;
+    ZrDbEntity* entity = nullptr;
+    const Zrk::ErrorStatus opened = zrdbOpenObject(entity, id, ZrDb::kForRead, false);
+    if (opened != Zrk::statusOk)
+        return opened;
+    if (!entity)
+        return Zrk::statusNullArgument;
+    OpenedEntity release(entity);
+    return on ? pushHighlight(id, entity) : popHighlight(id, entity);
+}
+
+Zrk::ErrorStatus ZrParameter::hide(bool) { return Zrk::statusNotSupported; }
+
+Zrk::ErrorStatus ZrParameter::pushHighlight(ZrDbObjectId& id, ZrDbEntity* entity) {
+    if (mIsPushHighlighted)
+        return Zrk::statusOk;
+    const Zrk::ErrorStatus result =
+        entity->pushHighlight(ZrDbFullSubentPath(id, ZrDbSubentId{}), 2);
+    if (result == Zrk::statusOk)
+        mIsPushHighlighted = true;
+    return result;
+}
+
+Zrk::ErrorStatus ZrParameter::popHighlight(ZrDbObjectId& id, ZrDbEntity* entity) {
+    if (!mIsPushHighlighted)
+        return Zrk::statusOk;
+    const Zrk::ErrorStatus result = entity->popHighlight(ZrDbFullSubentPath(id, ZrDbSubentId{}));
+    if (result == Zrk::statusOk)
+        mIsPushHighlighted = false;
+    return result;
+}
+
+bool ZrParameter::convertPrecision(bool& convertible) {
+    convertible = false;
+    ZrDbEvalVariant value;
+    if (getValue(value) != Zrk::statusOk)
+        return false;
+    switch (value.getType()) {
+    case ZrDb::kDwgReal:
+    case ZrDb::kDwgInt32:
+    case ZrDb::kDwgInt64:
+        convertible = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+Zrk::ErrorStatus ZrParameter::getContextMenuStringItems(ZrArray<ZrString>&) const {
+    return Zrk::statusNotImplemented;
+}
+
+Zrk::ErrorStatus ZrParameter::executeContextMenuStringItem(const ZrString&) {
+    return Zrk::statusNotImplemented;
+}
+
+Zrk::ErrorStatus ZrParameter::addToGroup(const short&, ZrString&) {
+    return Zrk::statusNotApplicable;
+}
+
+Zrk::ErrorStatus ZrParameter::removeFromGroup(const short&, ZrString&) {
+    return Zrk::statusNotApplicable;
+}
+
+Zrk::ErrorStatus ZrParameter::setNameInternal(const ZrString& name) {
+    mName = name;
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus ZrParameter::setExpressionInternal(const ZrString& expression) {
+    mExpression = expression;
+    return Zrk::statusOk;
+}

@@ -1,0 +1,28 @@
+// ZrDbDatabase.cpp - an in-memory database of the built-in host.
+#include "platform/ZrDbDatabase.h"
+
+ZrDbDatabase::ZrDbDatabase() = default;
+ZrDbDatabase::~ZrDbDatabase() = default;
+
+ZrDbObjectId ZrDbDatabase::addObject(ZrDbObject* object) {
+    if (!object)
+        return ZrDbObjectId();
+    ZrDbObjectId id(this, mNextHandle++);
+    object->setObjectId(id);
+    mObjects.emplace(id.handle(), object);
+    return id;
+}
+
+ZrDbObject* ZrDbDatabase::objectAt(const ZrDbObjectId& id) const {
+    if (id.isNull() || id.database() != this)
+        return nullptr;
+    auto it = mObjects.find(id.handle());
+    return it == mObjects.end() ? nullptr : it->second.get();
+}
+
+bool ZrDbDatabase::erase(const ZrDbObjectId& id) {
+    if (!objectAt(id))
+        return false;
+    mObjects.erase(id.handle());
+    return true;
+}

@@ -1,0 +1,30 @@
+// ZrDefaultDbServices.h - the built-in host's database services.
+//
+// Objects live in in-memory databases (ZrDbDatabase); their entities count
+// highlight pushes and pops. Expressions and unit formatting are evaluated for
+// real (see ZrDefaultUnits.cpp).
+#pragma once
+
+#include "platform/ZrHost.h"
+
+namespace ZrHost {
+
+class ZR_PARAMETER_API DefaultDbServices : public DbServices {
+public:
+    Zrk::ErrorStatus openObject(ZrDbEntity*& entity, const ZrDbObjectId& id, ZrDb::OpenMode mode,
+                                bool openErased) override;
+    bool isValidObjectId(const ZrDbObjectId& id) override;
+
+    bool isExpressionAConstant(const wchar_t* text, ZrDbEvalVariant& value) override;
+    ZrString evalVariantToString(const ZrDbEvalVariant& value) override;
+    int realToString(double value, int unit, int precision, wchar_t* buffer,
+                     std::size_t capacity) override;
+    int angleToString(double radians, int unit, int precision, wchar_t* buffer,
+                      std::size_t capacity) override;
+    int distanceToReal(const wchar_t* text, int unit, double* value) override;
+
+    void errorScopeOpened(Zrk::ErrorStatus* status, ZrDbDatabase* database) override;
+    void errorScopeClosed(Zrk::ErrorStatus* status, ZrDbDatabase* database) override;
+};
+
+} // namespace ZrHost

@@ -1,0 +1,31 @@
+// ZrErrorStatus.h - the host's status enumeration and the host-call success code.
+//
+// Almost every operation of the framework answers one of these values; nothing throws.
+#pragma once
+
+namespace Zrk {
+
+enum ErrorStatus : int {
+    statusOk = 0,
+    statusNotImplemented = 1,
+    statusNotApplicable = 2,
+    statusInvalidInput = 3,
+    statusNullObjectId = 16,
+    statusNullItem = 20,
+    statusNoSuchProperty = 22,
+    statusDuplicateProperty = 23,
+    statusEmptyList = 24,
+    statusNoHighlightTarget = 93,
+    statusNoDocument = 330,
+    statusNoActiveCollection = 340,
+    statusUntypedValue = 374,
+    statusNotSupported = 431,
+    statusNullArgument = 506,
+    statusInvalidObjectId = 600,
+    statusLockAlreadyAttempted = 20051,
+};
+
+} // namespace Zrk
+
+// Success answer of the host's formatting and parsing functions.
+inline constexpr int hostCallOk = 5100;

@@ -1,0 +1,32 @@
+// ZrWindowsTypes.h - stand-ins for the Windows and MFC types the framework passes through.
+//
+// The framework never looks inside a window handle or an image list; these
+// declarations give them a type so that the interfaces read as on the host.
+#pragma once
+
+#include "platform/ZrExport.h"
+
+struct HWND__;
+using HWND = HWND__*;
+
+struct HINSTANCE__;
+using HINSTANCE = HINSTANCE__*;
+using HMODULE = HINSTANCE;
+using HANDLE = void*;
+
+// LoadLibraryExW flag: map the file for its resources only.
+inline constexpr unsigned long DONT_RESOLVE_DLL_REFERENCES = 0x00000001;
+
+// Opens a module file. Goes through the host seam (ZrHost::runtime()).
+ZR_PARAMETER_API HMODULE LoadLibraryExW(const wchar_t* fileName, HANDLE file, unsigned long flags);
+
+// An image list of the user-interface class library, passed through unchanged.
+class ZR_PARAMETER_API CImageList {
+public:
+    CImageList() = default;
+    explicit CImageList(int id) : mId(id) {}
+    int id() const { return mId; }
+
+private:
+    int mId = 0;
+};
