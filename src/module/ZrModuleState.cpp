@@ -1,0 +1,14 @@
+// ZrModuleState.cpp - module-wide state kept from the host's load message.
+#include "module/ZrModuleState.h"
+
+namespace ZrModuleState {
+
+namespace {
+HMODULE gResourceModule = nullptr;
+}
+
+HMODULE resourceModule() { return gResourceModule; }
+
+void setResourceModule(HMODULE module) { gResourceModule = module; }
+
+} // namespace ZrModuleState
