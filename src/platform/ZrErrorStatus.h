@@ -3,6 +3,8 @@
 // Almost every operation of the framework answers one of these values; nothing throws.
 #pragma once
 
+#include "platform/ZrExport.h"
+
 namespace Zrk {
 
 enum ErrorStatus : int {
@@ -29,3 +31,9 @@ enum ErrorStatus : int {
 
 // Success answer of the host's formatting and parsing functions.
 inline constexpr int hostCallOk = 5100;
+
+namespace Zrk {
+// The status's name ("statusOk", ...), or "status<number>" for a value the
+// framework does not name.
+ZR_PARAMETER_API const char* statusName(ErrorStatus status);
+} // namespace Zrk
