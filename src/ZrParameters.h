@@ -7,6 +7,7 @@
 #include "platform/ZrDbObject.h"
 #include "platform/ZrErrorStatus.h"
 #include "platform/ZrExport.h"
+#include "platform/ZrHeapOperators.h"
 #include "platform/ZrHost.h"
 #include "platform/ZrResource.h"
 #include "platform/ZrRxObject.h"
@@ -18,3 +19,6 @@
 #include "model/ZrParameterReactor.h"
 #include "model/ZrParameterValueSet.h"
 #include "model/ZrReactorList.h"
+
+#include "hostdialogs/ZrApHostDialog.h"
+#include "hostdialogs/ZrApHostDialogParams.h"

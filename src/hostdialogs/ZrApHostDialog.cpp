@@ -1,0 +1,24 @@
+// ZrApHostDialog.cpp - a hosted dialog, shown through the host.
+#include "hostdialogs/ZrApHostDialog.h"
+
+#include "platform/ZrHost.h"
+
+IZrApHostDialog::~IZrApHostDialog() = default;
+
+ZrApHostDialog::ZrApHostDialog() : mHostData(0) {}
+
+ZrApHostDialog::ZrApHostDialog(std::uintptr_t hostData) : mHostData(hostData) {}
+
+ZrApHostDialog::ZrApHostDialog(const ZrApHostDialog& other)
+    : IZrApHostDialog(other), mHostData(other.mHostData) {}
+
+ZrApHostDialog& ZrApHostDialog::operator=(const ZrApHostDialog& other) {
+    mHostData = other.mHostData;
+    return *this;
+}
+
+Zrk::ErrorStatus ZrApHostDialog::showDialog(ZrApHostDialogParams* params) {
+    return ZrHost::core().showHostDialog(params);
+}
+
+ZrApHostDialog::~ZrApHostDialog() = default;

@@ -1,0 +1,24 @@
+// ZrHeapOperators.h - the host heap functions and the class-level operators that use them.
+//
+// zrHeapAlloc and zrHeapFree are the host heap's own entry points; a null heap
+// names the host's default heap. ZrHeapOperators is an empty base that gives a
+// class its own operator new and delete on that heap, so that objects the host
+// may free are allocated where the host expects them.
+#pragma once
+
+#include "platform/ZrExport.h"
+
+#include <cstddef>
+
+ZR_PARAMETER_API void* zrHeapAlloc(void* heap, std::size_t size);
+ZR_PARAMETER_API void zrHeapFree(void* heap, void* pointer);
+
+class ZR_PARAMETER_API ZrHeapOperators {
+public:
+    // Throws std::bad_alloc when the heap has no storage, so that no object is
+    // ever built at a null address.
+    static void* operator new(std::size_t size);
+    static void* operator new[](std::size_t size);
+    static void operator delete(void* pointer) noexcept;
+    static void operator delete[](void* pointer) noexcept;
+};
