@@ -1,0 +1,26 @@
+// ZrModuleLoader.h - how the built-in host loads runtime-extension modules.
+//
+// A module is looked for only where the host is told: the folders of the search
+// path set by the program (setModuleSearchPath), then those of the environment
+// variable ZR_MODULE_PATH (colon-separated). With neither, nothing is loaded, so
+// that a test program never picks up a module lying beside it by accident.
+// Loading opens the file and sends it the load message through its exported
+// zrrxEntryPoint(1, handle); a module is loaded once.
+#pragma once
+
+#include "platform/ZrExport.h"
+
+#include <string>
+
+namespace ZrHost {
+
+// Colon-separated folders searched before ZR_MODULE_PATH; empty clears it.
+ZR_PARAMETER_API void setModuleSearchPath(const std::string& folders);
+
+ZR_PARAMETER_API bool isModuleLoadedByName(const wchar_t* moduleName);
+// Finds, opens and starts the module; false when it is not found or will not open.
+ZR_PARAMETER_API bool loadModuleByName(const wchar_t* moduleName);
+// The operating system's handle of a loaded module, or null.
+ZR_PARAMETER_API void* loadedModuleHandle(const wchar_t* moduleName);
+
+} // namespace ZrHost
