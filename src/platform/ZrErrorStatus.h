@@ -29,3 +29,5 @@ enum ErrorStatus : int {
 
 // Success answer of the host's formatting and parsing functions.
 inline constexpr int hostCallOk = 5100;
+// The answer of those functions when the call fails.
+inline constexpr int hostCallFailed = -5001;
