@@ -33,7 +33,7 @@ Zrk::ErrorStatus ZrApDocLock::lockByDocument(ZrApDocument* document, int mode,
     mLockAttempted = true;
     Zrk::ErrorStatus result = Zrk::statusNoDocument;
     if (document) {
-        result = lockHeld(document, mode, globalCommandName, localCommandName);
+        result = lockUnlessHeldForWriting(document, mode, globalCommandName, localCommandName);
         mSendModelessOperation = sendModeless;
     }
     if (mSendModelessOperation)
@@ -50,9 +50,9 @@ void ZrApDocLock::detachDocument() {
 }
 
 // A document that its caller holds for writing already needs no lock of its own.
-Zrk::ErrorStatus ZrApDocLock::lockHeld(ZrApDocument* document, int mode,
-                                       const wchar_t* globalCommandName,
-                                       const wchar_t* localCommandName) {
+Zrk::ErrorStatus ZrApDocLock::lockUnlessHeldForWriting(ZrApDocument* document, int mode,
+                                                       const wchar_t* globalCommandName,
+                                                       const wchar_t* localCommandName) {
     if (document->lockMode(true) & ZrAp::kWrite)
         return Zrk::statusOk;
     const Zrk::ErrorStatus result = zrDocManagerPtr()->lockDocument(

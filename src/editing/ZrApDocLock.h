@@ -46,8 +46,9 @@ public:
     virtual void detachDocument();
 
 private:
-    Zrk::ErrorStatus lockHeld(ZrApDocument* document, int mode, const wchar_t* globalCommandName,
-                              const wchar_t* localCommandName);
+    Zrk::ErrorStatus lockUnlessHeldForWriting(ZrApDocument* document, int mode,
+                                              const wchar_t* globalCommandName,
+                                              const wchar_t* localCommandName);
     Zrk::ErrorStatus release();
 
     ZrApDocument* mpDocument = nullptr;

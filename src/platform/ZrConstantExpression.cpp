@@ -16,12 +16,21 @@ namespace {
 // text cannot exhaust the stack.
 constexpr int kMaxDepth = 200;
 
+bool fitsInt32(std::int64_t value) {
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// An integer always lies in the 32-bit range, so that the sum, difference or
+// product of two integers is exact in 64 bits.
 struct Number {
     bool isInteger = true;
     std::int64_t integer = 0;
     double real = 0.0;
 
-    static Number ofInteger(std::int64_t value) { return Number{true, value, 0.0}; }
+    static Number of(std::int64_t value) {
+        return fitsInt32(value) ? Number{true, value, 0.0} : ofReal(static_cast<double>(value));
+    }
     static Number ofReal(double value) { return Number{false, 0, value}; }
     double asReal() const { return isInteger ? static_cast<double>(integer) : real; }
 };
@@ -40,14 +49,10 @@ Result apply(wchar_t op, const Number& left, const Number& right) {
             return std::nullopt;
         return realResult(left.asReal() / right.asReal());
     }
-    std::int64_t exact = 0;
     if (left.isInteger && right.isInteger) {
-        const bool overflow =
-            op == L'+'   ? __builtin_add_overflow(left.integer, right.integer, &exact)
-            : op == L'-' ? __builtin_sub_overflow(left.integer, right.integer, &exact)
-                         : __builtin_mul_overflow(left.integer, right.integer, &exact);
-        if (!overflow)
-            return Number::ofInteger(exact);
+        const std::int64_t a = left.integer;
+        const std::int64_t b = right.integer;
+        return Number::of(op == L'+' ? a + b : op == L'-' ? a - b : a * b);
     }
     const double a = left.asReal();
     const double b = right.asReal();
@@ -55,9 +60,7 @@ Result apply(wchar_t op, const Number& left, const Number& right) {
 }
 
 Result negate(const Number& operand) {
-    if (operand.isInteger && operand.integer != std::numeric_limits<std::int64_t>::min())
-        return Number::ofInteger(-operand.integer);
-    return Number::ofReal(-operand.asReal());
+    return operand.isInteger ? Number::of(-operand.integer) : Number::ofReal(-operand.real);
 }
 
 class Parser {
@@ -137,18 +140,13 @@ private:
         std::int64_t integer = 0;
         const wchar_t* integerEnd = start;
         if (ZrNumberText::scanInteger(start, integer, integerEnd) == ZrNumberText::Scan::ok)
-            return Number::ofInteger(integer);
+            return Number::of(integer);
         return Number::ofReal(real);
     }
 
     const wchar_t* mpNext;
     int mDepth = 0;
 };
-
-bool fitsInt32(std::int64_t value) {
-    return value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
-}
 
 } // namespace
 
@@ -158,7 +156,7 @@ bool evaluate(const wchar_t* text, ZrDbEvalVariant& value) {
     const Result result = Parser(text).parseAll();
     if (!result)
         return false;
-    if (result->isInteger && fitsInt32(result->integer)) {
+    if (result->isInteger) {
         value = static_cast<std::int32_t>(result->integer);
         value.setResultType(ZrDb::kResultInteger);
     } else {

@@ -29,6 +29,10 @@ TEST(DefaultConstantExpression, EvaluatesConstants) {
         {L"8/2", ZrDb::kResultReal, 4.0},
         {L"1+0.5", ZrDb::kResultReal, 1.5},
         {L"2147483647+1", ZrDb::kResultReal, 2147483648.0},
+        {L"-2147483647-1", ZrDb::kResultInteger, std::int32_t{-2147483647 - 1}},
+        {L"-(-2147483647-1)", ZrDb::kResultReal, 2147483648.0},
+        {L"46341*46341", ZrDb::kResultReal, 2147488281.0},
+        {L"3000000000-2999999999", ZrDb::kResultReal, 1.0},
         {L"99999999999999999999", ZrDb::kResultReal, 1e20},
     };
     for (const auto& c : cases) {
