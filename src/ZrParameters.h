@@ -1,14 +1,18 @@
 // ZrParameters.h - every public header of the ZrParameter framework.
 #pragma once
 
+#include "platform/KvHostTaskDialog.h"
+#include "platform/ZrApDocManager.h"
 #include "platform/ZrArray.h"
 #include "platform/ZrDbDatabase.h"
 #include "platform/ZrDbEvalVariant.h"
 #include "platform/ZrDbObject.h"
+#include "platform/ZrEdCommand.h"
 #include "platform/ZrErrorStatus.h"
 #include "platform/ZrExport.h"
 #include "platform/ZrHeapOperators.h"
 #include "platform/ZrHost.h"
+#include "platform/ZrHostApi.h"
 #include "platform/ZrResource.h"
 #include "platform/ZrRxObject.h"
 #include "platform/ZrString.h"
@@ -22,3 +26,7 @@
 
 #include "hostdialogs/ZrApHostDialog.h"
 #include "hostdialogs/ZrApHostDialogParams.h"
+
+#include "editing/ZrApDocLock.h"
+#include "editing/ZrParameterUtil.h"
+#include "editing/ZrPmUndoBracket.h"

@@ -31,6 +31,8 @@ enum ErrorStatus : int {
 
 // Success answer of the host's formatting and parsing functions.
 inline constexpr int hostCallOk = 5100;
+// The answer of those functions when the call fails.
+inline constexpr int hostCallFailed = -5001;
 
 namespace Zrk {
 // The status's name ("statusOk", ...), or "status<number>" for a value the

@@ -1,0 +1,73 @@
+// ZrApDocLock.cpp - a one-shot lock of a document for an edit made outside a command.
+#include "editing/ZrApDocLock.h"
+
+#include "platform/ZrApDocManager.h"
+#include "platform/ZrHostApi.h"
+
+#include <utility>
+
+ZrApDocLock::~ZrApDocLock() {
+    release();
+}
+
+Zrk::ErrorStatus ZrApDocLock::lockByObjectId(ZrDbObjectId id, int mode,
+                                             const wchar_t* globalCommandName,
+                                             const wchar_t* localCommandName, bool sendModeless) {
+    if (!id.isValid())
+        return id.isNull() ? Zrk::statusNullObjectId : Zrk::statusInvalidObjectId;
+    return lockByDatabase(id.database(), mode, globalCommandName, localCommandName, sendModeless);
+}
+
+Zrk::ErrorStatus ZrApDocLock::lockByDatabase(ZrDbDatabase* database, int mode,
+                                             const wchar_t* globalCommandName,
+                                             const wchar_t* localCommandName, bool sendModeless) {
+    ZrApDocument* document = database ? zrDocManagerPtr()->document(database) : nullptr;
+    return lockByDocument(document, mode, globalCommandName, localCommandName, sendModeless);
+}
+
+Zrk::ErrorStatus ZrApDocLock::lockByDocument(ZrApDocument* document, int mode,
+                                             const wchar_t* globalCommandName,
+                                             const wchar_t* localCommandName, bool sendModeless) {
+    if (mLockAttempted)
+        return Zrk::statusLockAlreadyAttempted;
+    mLockAttempted = true;
+    Zrk::ErrorStatus result = Zrk::statusNoDocument;
+    if (document) {
+        result = lockUnlessHeldForWriting(document, mode, globalCommandName, localCommandName);
+        mSendModelessOperation = sendModeless;
+    }
+    if (mSendModelessOperation)
+        zredSendModelessOperationStart(localCommandName);
+    return result;
+}
+
+Zrk::ErrorStatus ZrApDocLock::unlock() {
+    return release();
+}
+
+void ZrApDocLock::detachDocument() {
+    mpDocument = nullptr;
+}
+
+// A document that its caller holds for writing already needs no lock of its own.
+Zrk::ErrorStatus ZrApDocLock::lockUnlessHeldForWriting(ZrApDocument* document, int mode,
+                                                       const wchar_t* globalCommandName,
+                                                       const wchar_t* localCommandName) {
+    if (document->lockMode(true) & ZrAp::kWrite)
+        return Zrk::statusOk;
+    const Zrk::ErrorStatus result = zrDocManagerPtr()->lockDocument(
+        document, static_cast<ZrAp::DocLockMode>(mode), globalCommandName, localCommandName, false);
+    if (result == Zrk::statusOk)
+        mpDocument = document;
+    return result;
+}
+
+Zrk::ErrorStatus ZrApDocLock::release() {
+    if (!mLockAttempted)
+        return Zrk::statusOk;
+    if (mSendModelessOperation)
+        zredSendModelessOperationEnded(L"");
+    if (!mpDocument)
+        return Zrk::statusOk;
+    return zrDocManagerPtr()->unlockDocument(std::exchange(mpDocument, nullptr));
+}

@@ -1,0 +1,24 @@
+// ZrPmUndoBracket.h - the scope of one parameter edit as a modeless operation.
+//
+// Construction locks the given document for writing in the name of the host
+// command "PARAMETERS" and tells the host that the operation starts; destruction
+// tells it that the operation ended and unlocks. A host without that command
+// is aborted, since every edit would otherwise run unbracketed.
+#pragma once
+
+#include "editing/ZrApDocLock.h"
+#include "platform/ZrExport.h"
+
+class ZrApDocument;
+
+class ZR_PARAMETER_API ZrPmUndoBracket {
+public:
+    // A null document or a refused lock still brackets the operation.
+    explicit ZrPmUndoBracket(ZrApDocument* document);
+    ~ZrPmUndoBracket();
+    ZrPmUndoBracket(const ZrPmUndoBracket&) = delete;
+    ZrPmUndoBracket& operator=(const ZrPmUndoBracket&) = delete;
+
+private:
+    ZrApDocLock mLock;
+};

@@ -1,0 +1,28 @@
+// ZrEdCommand.h - a command of the host's command table, and its lookup.
+//
+// A command has a global (untranslated) name and a local (translated) one.
+// zredCmdLookup finds a command of the installed host (ZrHost::core()) by one
+// of its names.
+#pragma once
+
+#include "platform/ZrExport.h"
+#include "platform/ZrString.h"
+
+class ZR_PARAMETER_API ZrEdCommand {
+public:
+    ZrEdCommand(const wchar_t* globalName, const wchar_t* localName)
+        : mGlobalName(globalName), mLocalName(localName) {}
+
+    const wchar_t* globalName() const { return mGlobalName.kwszPtr(); }
+    const wchar_t* localName() const { return mLocalName.kwszPtr(); }
+
+private:
+    ZrString mGlobalName;
+    ZrString mLocalName;
+};
+
+// Looks `name` up among the global names (`global` non-zero) or the local ones.
+// Answers non-zero and sets `command` when found, 0 and null otherwise.
+// `sortOrder` is the host's to interpret.
+ZR_PARAMETER_API int zredCmdLookup(const wchar_t* name, int global, const ZrEdCommand*& command,
+                                   int sortOrder = 0);
