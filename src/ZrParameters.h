@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ZrArray.h"
+#include "platform/ZrAssocErrorUtil.h"
 #include "platform/ZrDbDatabase.h"
 #include "platform/ZrDbEvalVariant.h"
 #include "platform/ZrDbObject.h"
@@ -9,6 +10,8 @@
 #include "platform/ZrExport.h"
 #include "platform/ZrHost.h"
 #include "platform/ZrResource.h"
+#include "platform/ZrRxDictionary.h"
+#include "platform/ZrRxDynamicLinker.h"
 #include "platform/ZrRxObject.h"
 #include "platform/ZrString.h"
 #include "platform/ZrWindowsTypes.h"
@@ -18,3 +21,12 @@
 #include "model/ZrParameterReactor.h"
 #include "model/ZrParameterValueSet.h"
 #include "model/ZrReactorList.h"
+
+#include "manager/ZrParameterManager.h"
+#include "manager/ZrParameterManagerReactor.h"
+#include "manager/ZrParameterObservers.h"
+
+#include "module/ZrModuleEntry.h"
+#include "module/ZrModuleState.h"
+
+#include "editing/ZrParameterUtilDialogs.h"
