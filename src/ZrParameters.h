@@ -18,3 +18,10 @@
 #include "model/ZrParameterReactor.h"
 #include "model/ZrParameterValueSet.h"
 #include "model/ZrReactorList.h"
+
+#include "collections/ZrParameterCollection.h"
+#include "collections/ZrParameterFilter.h"
+#include "collections/ZrParameterGroupCollection.h"
+
+#include "palette/IZrApParameterManagerESWHost.h"
+#include "palette/ZrApParameterManagerESW.h"
