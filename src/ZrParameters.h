@@ -22,6 +22,13 @@
 #include "model/ZrParameterValueSet.h"
 #include "model/ZrReactorList.h"
 
+#include "collections/ZrParameterCollection.h"
+#include "collections/ZrParameterFilter.h"
+#include "collections/ZrParameterGroupCollection.h"
+
+#include "palette/IZrApParameterManagerESWHost.h"
+#include "palette/ZrApParameterManagerESW.h"
+
 #include "manager/ZrParameterManager.h"
 #include "manager/ZrParameterManagerReactor.h"
 #include "manager/ZrParameterObservers.h"
