@@ -99,6 +99,10 @@ struct Ending {
     std::function<void()> end;
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
 class DanglingObserverTest : public ManagerTest, public ::testing::WithParamInterface<Ending> {};
 
 // After the manager is gone, notifications of every collection and parameter it
@@ -131,7 +135,7 @@ TEST_P(DanglingObserverTest, NothingThatTheManagerTouchedReachesFreedMemory) {
 
     manager().registerCollection(&a, images);
     log.clear();
-    ZrParameter* a3 = a.add(L"a3");
+    a.add(L"a3");
     EXPECT_THAT(log, ElementsAre("IsVisible()", "addParameterDataInUI(a3,1)"));
     ASSERT_EQ(a.reactors().length(), 1);
     auto* observer = dynamic_cast<ZrParameterCollectionObserver*>(a.reactors()[0]);
