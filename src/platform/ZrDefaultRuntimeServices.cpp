@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -104,7 +105,8 @@ HMODULE DefaultRuntimeServices::loadLibrary(const wchar_t* fileName, HANDLE, uns
     if (!found)
         return nullptr;
     std::error_code error;
-    const fs::path key = fs::weakly_canonical(*found, error);
+    const fs::path canonical = fs::weakly_canonical(*found, error);
+    const fs::path& key = error ? *found : canonical;
     auto& tables = loadedTables();
     if (const auto loaded = tables.find(key); loaded != tables.end())
         return asHandle(loaded->second.get());

@@ -15,7 +15,7 @@ std::optional<unsigned int> parseId(const std::string& text) {
     unsigned int id = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, id);
-    if (text.empty() || error != std::errc() || stop != end)
+    if (error != std::errc() || stop != end)
         return std::nullopt;
     return id;
 }
