@@ -64,16 +64,19 @@ TEST_F(ReactorListTest, AReactorAddedDuringANotificationHearsItToo) {
     parameter.addReactor(&first);
     parameter.addReactor(&second);
     first.onEvent = [&](const std::string&) { parameter.addReactor(&third); };
-    second.onEvent = [&](const std::string&) { parameter.removeReactor(&third); };
 
-    parameter.notifyParameterModified(); // third is added by first, then removed by second
-    EXPECT_EQ(log, (Log{"first: parameterModified(alpha)", "second: parameterModified(alpha)"}));
-
-    log.clear();
-    second.onEvent = nullptr;
     parameter.notifyParameterModified();
     EXPECT_EQ(log, (Log{"first: parameterModified(alpha)", "second: parameterModified(alpha)",
                         "third: parameterModified(alpha)"}));
+}
+
+TEST_F(ReactorListTest, AReactorRemovedDuringANotificationHearsNoMore) {
+    for (auto* reactor : {&first, &second, &third})
+        parameter.addReactor(reactor);
+    first.onEvent = [&](const std::string&) { parameter.removeReactor(&third); };
+
+    parameter.notifyParameterModified();
+    EXPECT_EQ(log, (Log{"first: parameterModified(alpha)", "second: parameterModified(alpha)"}));
 }
 
 TEST_F(ReactorListTest, ReactorsMayReadTheParameterWhileBeingTold) {

@@ -9,8 +9,8 @@ TestParameter::TestParameter(ZrParameterCollection* owner, std::vector<std::stri
     : ZrParameter(owner), mpSharedLog(sharedLog) {}
 
 TestParameter::TestParameter(const wchar_t* name, const wchar_t* expression,
-                             std::vector<std::string>* sharedLog)
-    : TestParameter(nullptr, sharedLog) {
+                             std::vector<std::string>* sharedLog, ZrParameterCollection* owner)
+    : TestParameter(owner, sharedLog) {
     ZrParameter::setNameInternal(name);
     ZrParameter::setExpressionInternal(expression);
 }

@@ -28,7 +28,8 @@ public:
                            std::vector<std::string>* sharedLog = nullptr);
     // Starts with a name and an expression, stored without any protocol.
     TestParameter(const wchar_t* name, const wchar_t* expression,
-                  std::vector<std::string>* sharedLog = nullptr);
+                  std::vector<std::string>* sharedLog = nullptr,
+                  ZrParameterCollection* owner = nullptr);
 
     // The public operations that share names with the hooks below.
     using ZrParameter::addToGroup;
