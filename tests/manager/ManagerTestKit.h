@@ -32,7 +32,7 @@ public:
     // `parameterLog` when one is given.
     ZrTest::TestParameter* make(const wchar_t* name,
                                 std::vector<std::string>* parameterLog = nullptr) {
-        mOwned.push_back(std::make_unique<ZrTest::TestParameter>(name, L"", parameterLog));
+        mOwned.push_back(std::make_unique<ZrTest::TestParameter>(name, L"", parameterLog, this));
         return mOwned.back().get();
     }
     // A parameter this collection owns, added through addParameter.
