@@ -1,3 +1,4 @@
+#include "model/ZrParameterValueSet.h"
 #include "support/Describe.h"
 #include "support/RecordingParameterReactor.h"
 #include "support/TestParameter.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using ZrTest::RecordingParameterReactor;
@@ -14,6 +16,20 @@ using ZrTest::TestProperty;
 using Log = std::vector<std::string>;
 
 namespace {
+
+// The shapes the model's classes promise to the modules that derive from them.
+static_assert(std::is_abstract_v<ZrParameter> && std::is_abstract_v<ZrParameterProperty>);
+static_assert(!std::is_copy_constructible_v<ZrParameter> &&
+              !std::is_copy_assignable_v<ZrParameter>);
+static_assert(std::has_virtual_destructor_v<ZrParameter> &&
+              std::has_virtual_destructor_v<ZrParameterReactor> &&
+              std::has_virtual_destructor_v<ZrParameterProperty> &&
+              std::has_virtual_destructor_v<ZrParameterValueSet>);
+static_assert(!std::is_default_constructible_v<ZrParameterValueSet> &&
+              std::is_copy_constructible_v<ZrParameterValueSet> &&
+              std::is_copy_assignable_v<ZrParameterValueSet>);
+static_assert(std::is_default_constructible_v<ZrParameterReactor>);
+static_assert(sizeof(ZrParameter::PropNameIndex) == 4 && ZrParameter::kNamedProperty == 3);
 
 class UpdateParameterTest : public testing::Test {
 protected:

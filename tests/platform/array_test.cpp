@@ -253,6 +253,22 @@ TEST(ZrArrayElements, StringsSurviveGrowthRemovalAndInsertion) {
     EXPECT_EQ(array.find(L"front"), -1);
 }
 
+TEST(ZrArrayElements, OwnElementIsCopiedBeforeTheBufferMoves) {
+    ZrArray<ZrString> strings = texts(8);
+    ZrArray<short> numbers = shorts({1, 2, 3, 4, 5, 6, 7, 8});
+    ASSERT_EQ(strings.physicalLength(), 8);
+    ASSERT_EQ(numbers.physicalLength(), 8);
+
+    strings.append(strings[0]);
+    strings.insertAt(0, strings.last());
+    numbers.append(numbers[7]);
+    numbers.insertAt(0, numbers.last());
+
+    EXPECT_EQ(strings[0], ZrString(L"text long enough to live on the heap #0"));
+    EXPECT_EQ(strings.last(), ZrString(L"text long enough to live on the heap #0"));
+    EXPECT_EQ(contents(numbers), (std::vector<short>{8, 1, 2, 3, 4, 5, 6, 7, 8, 8}));
+}
+
 TEST(ZrArrayCopy, CopyIsElementWiseAndIndependent) {
     ZrArray<ZrString> source = texts(20);
     ZrArray<ZrString> target = texts(3);

@@ -8,7 +8,10 @@
 namespace ZrTest {
 
 std::string quoted(const ZrString& text) {
-    return "\"" + text.toUtf8() + "\"";
+    std::string out(1, '"');
+    out += text.toUtf8();
+    out += '"';
+    return out;
 }
 
 std::string describe(const ZrDbEvalVariant& value) {
@@ -40,9 +43,13 @@ std::string describe(const ZrDbEvalVariant& value) {
 
 std::string describe(const ZrArray<short>& indexes) {
     std::string out = "[";
-    for (int i = 0; i < indexes.length(); ++i)
-        out += (i ? "," : "") + std::to_string(indexes[i]);
-    return out + "]";
+    for (int i = 0; i < indexes.length(); ++i) {
+        if (i)
+            out += ',';
+        out += std::to_string(indexes[i]);
+    }
+    out += ']';
+    return out;
 }
 
 std::string describe(const ZrParameter* parameter) {
