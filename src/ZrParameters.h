@@ -4,6 +4,7 @@
 #include "platform/KvHostTaskDialog.h"
 #include "platform/ZrApDocManager.h"
 #include "platform/ZrArray.h"
+#include "platform/ZrAssocErrorUtil.h"
 #include "platform/ZrDbDatabase.h"
 #include "platform/ZrDbEvalVariant.h"
 #include "platform/ZrDbObject.h"
@@ -14,6 +15,8 @@
 #include "platform/ZrHost.h"
 #include "platform/ZrHostApi.h"
 #include "platform/ZrResource.h"
+#include "platform/ZrRxDictionary.h"
+#include "platform/ZrRxDynamicLinker.h"
 #include "platform/ZrRxObject.h"
 #include "platform/ZrString.h"
 #include "platform/ZrWindowsTypes.h"
@@ -24,9 +27,24 @@
 #include "model/ZrParameterValueSet.h"
 #include "model/ZrReactorList.h"
 
-#include "hostdialogs/ZrApHostDialog.h"
-#include "hostdialogs/ZrApHostDialogParams.h"
+#include "collections/ZrParameterCollection.h"
+#include "collections/ZrParameterFilter.h"
+#include "collections/ZrParameterGroupCollection.h"
+
+#include "palette/IZrApParameterManagerESWHost.h"
+#include "palette/ZrApParameterManagerESW.h"
+
+#include "manager/ZrParameterManager.h"
+#include "manager/ZrParameterManagerReactor.h"
+#include "manager/ZrParameterObservers.h"
+
+#include "module/ZrModuleEntry.h"
+#include "module/ZrModuleState.h"
 
 #include "editing/ZrApDocLock.h"
 #include "editing/ZrParameterUtil.h"
+#include "editing/ZrParameterUtilDialogs.h"
 #include "editing/ZrPmUndoBracket.h"
+
+#include "hostdialogs/ZrApHostDialog.h"
+#include "hostdialogs/ZrApHostDialogParams.h"

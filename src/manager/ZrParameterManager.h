@@ -4,7 +4,14 @@
 // parameters to the palette through its observers, keeps the active collection
 // and the group collection, creates and adds parameters in the active
 // collection, deletes and lists parameters across collections, and tells its
-// reactors before and after every change. Created on first use by getInstance().
+// reactors before and after every change. Created on first use by getInstance(),
+// deleted by destroy() or the module's unload message.
+//
+// The collection observer is one process-wide object that outlives every
+// manager, because parameters keep its parameter observer for good; a manager
+// that goes takes it out of the collections it still lists, so a new manager
+// starts from clean reactor lists. An owner unregisters its collection before
+// destroying it.
 #pragma once
 
 #include "platform/ZrArray.h"
@@ -37,7 +44,8 @@ public:
     const ZrArray<ZrParameterCollection*>& getCollections() const;
 
     Zrk::ErrorStatus registerParameterGroupCollection(ZrParameterGroupCollection* groupCollection);
-    Zrk::ErrorStatus unregisterParameterGroupCollection(ZrParameterGroupCollection* groupCollection);
+    Zrk::ErrorStatus
+    unregisterParameterGroupCollection(ZrParameterGroupCollection* groupCollection);
     ZrParameterGroupCollection* getActiveGroupCollection();
     short getCurrentGroupIndex() const;
 
@@ -67,6 +75,8 @@ private:
     ZrParameterManager(const ZrParameterManager&) = delete;
     ZrParameterManager& operator=(const ZrParameterManager&) = delete;
 
+    void fillPalette(ZrParameterCollection* collection, CImageList& imageList);
+
     IZrApParameterManagerESWHost* mpESWFrame;
     ZrArray<ZrParameterCollection*> mCollections;
     ZrArray<ZrParameterManagerReactor*> mReactors;
@@ -74,4 +84,5 @@ private:
     ZrParameterGroupCollection* mpActiveGroupCollection;
     ZrParameterCollectionObserver* mpCollectionObserver;
     bool mDocumentSwitched;
+    bool mInitializing; // the bridge is initialising this manager
 };

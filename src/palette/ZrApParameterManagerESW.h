@@ -19,7 +19,8 @@ public:
     bool restore(bool restore) override;
     void cancelCurrentEdit() override;
     void setESWLockUpdate(bool lock) override;
-    void SetImageListAndIndexPair(CImageList& imageList, ZrParameterCollection* collection) override;
+    void SetImageListAndIndexPair(CImageList& imageList,
+                                  ZrParameterCollection* collection) override;
     Zrk::ErrorStatus updateParameterDataInUI(const ZrParameter* parameter) override;
     Zrk::ErrorStatus addParameterDataInUI(ZrParameter* parameter, int mode) override;
     void deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) override;
@@ -46,6 +47,8 @@ public:
     void setHost(IZrApParameterManagerESWHost* host);
     void addEvent(IZrApParameterManagerESWHostEvents* sink);
     void removeEvent(IZrApParameterManagerESWHostEvents* sink);
+    // Whether `sink` is registered; the bridge never calls its sinks.
+    bool holdsEvent(IZrApParameterManagerESWHostEvents* sink) const;
 
 private:
     ZrApParameterManagerESW();

@@ -1,0 +1,74 @@
+// manager_bench.cpp - splitting a deletion across collections by membership.
+//
+// Two registered collections of N parameters each are asked to delete all 2N,
+// interleaved; both veto, so only the split into shares is measured. It should
+// grow linearly with N.
+#include "collections/ZrParameterCollection.h"
+#include "manager/ZrParameterManager.h"
+#include "model/ZrParameter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class PlainParameter : public ZrParameter {
+public:
+    PlainParameter() : ZrParameter(nullptr) {}
+    Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId&) override { return Zrk::statusOk; }
+    Zrk::ErrorStatus getDescription(ZrString&) const override { return Zrk::statusOk; }
+    Zrk::ErrorStatus setDescription(const ZrString&) override { return Zrk::statusOk; }
+    Zrk::ErrorStatus getValue(ZrDbEvalVariant&) override { return Zrk::statusOk; }
+    Zrk::ErrorStatus getTypeName(ZrString&) const override { return Zrk::statusOk; }
+    Zrk::ErrorStatus getValueString(ZrString&) const override { return Zrk::statusOk; }
+    Zrk::ErrorStatus validateName(const ZrString&, ZrString&) override { return Zrk::statusOk; }
+    Zrk::ErrorStatus validateExpression(const ZrString&, ZrString&) override {
+        return Zrk::statusOk;
+    }
+    Zrk::ErrorStatus updateParameterInternal(bool) override { return Zrk::statusOk; }
+};
+
+class VetoingCollection : public ZrParameterCollection {
+public:
+    VetoingCollection() : ZrParameterCollection(L"bench") {}
+    Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override {
+        parameter = nullptr;
+        return Zrk::statusNotSupported;
+    }
+    Zrk::ErrorStatus checkParametersForDeletion(ZrArray<ZrParameter*>&) override {
+        return Zrk::statusNotSupported;
+    }
+    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>&) override {
+        return Zrk::statusOk;
+    }
+};
+
+void splitDeletion(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<PlainParameter>> parameters(2 * count);
+    VetoingCollection first;
+    VetoingCollection second;
+    ZrArray<ZrParameter*> all;
+    for (int i = 0; i < 2 * count; ++i) {
+        parameters[i] = std::make_unique<PlainParameter>();
+        (i % 2 ? second : first).addParameter(parameters[i].get());
+        all.append(parameters[i].get());
+    }
+    CImageList images;
+    ZrParameterManager& manager = ZrParameterManager::getInstance();
+    manager.registerCollection(&first, images);
+    manager.registerCollection(&second, images);
+
+    for (auto _ : state)
+        manager.deleteParameters(all);
+
+    ZrParameterManager::destroy();
+    state.SetComplexityN(count);
+    state.SetItemsProcessed(state.iterations() * 2 * count);
+}
+
+BENCHMARK(splitDeletion)->RangeMultiplier(4)->Range(256, 65536)->Complexity();
+
+} // namespace

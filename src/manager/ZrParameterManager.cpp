@@ -1,0 +1,292 @@
+// ZrParameterManager.cpp - the process-wide hub of the parameters framework.
+#include "manager/ZrParameterManager.h"
+
+#include "collections/ZrParameterCollection.h"
+#include "collections/ZrParameterFilter.h"
+#include "manager/ZrPaletteCall.h"
+#include "manager/ZrParameterManagerReactor.h"
+#include "manager/ZrParameterObservers.h"
+#include "model/ZrParameter.h"
+#include "model/ZrReactorList.h"
+#include "palette/ZrApParameterManagerESW.h"
+#include "platform/ZrAssocErrorUtil.h"
+
+#include <cstdint>
+#include <unordered_set>
+
+ZrParameterManager* ZrParameterManager::mpParamManager = nullptr;
+
+namespace {
+
+using Palette = IZrApParameterManagerESWHost;
+
+// The one collection observer of the process, shared by every manager in turn
+// and never freed. Parameters keep its embedded parameter observer after their
+// collection is unregistered, and nothing tells when such a parameter is
+// destroyed, so the observer must outlive every parameter that may list it.
+ZrParameterCollectionObserver* sharedCollectionObserver() {
+    static auto* observer = new ZrParameterCollectionObserver();
+    return observer;
+}
+
+template <typename Argument>
+void tell(const ZrArray<ZrParameterManagerReactor*>& reactors,
+          void (ZrParameterManagerReactor::*operation)(Argument*), Argument* argument) {
+    ZrReactorList::tellEach(
+        reactors, [&](ZrParameterManagerReactor& reactor) { (reactor.*operation)(argument); });
+}
+
+// Palette hosts may answer these two values in place of a filter object.
+bool isReservedFilterValue(const ZrParameterFilter* filter) {
+    const auto value = reinterpret_cast<std::uintptr_t>(filter);
+    return value == 1 || value == 2;
+}
+
+// The entries of `parameters` that `collection` lists, in the given order with
+// repeats kept; one pass over each list.
+ZrArray<ZrParameter*> shareOf(const ZrParameterCollection& collection,
+                              const ZrArray<ZrParameter*>& parameters) {
+    const ZrArray<ZrParameter*>& own = collection.getParameters();
+    const std::unordered_set<ZrParameter*> listed(own.begin(), own.end());
+    ZrArray<ZrParameter*> share;
+    for (ZrParameter* parameter : parameters)
+        if (listed.count(parameter))
+            share.append(parameter);
+    return share;
+}
+
+} // namespace
+
+ZrParameterManager::ZrParameterManager()
+    : mpESWFrame(nullptr), mpActiveCollection(nullptr), mpActiveGroupCollection(nullptr),
+      mpCollectionObserver(nullptr), mDocumentSwitched(false), mInitializing(false) {}
+
+// The shared observer stays alive; it only leaves the collections that this
+// manager still lists (once per registration), so that a later manager starts
+// from clean reactor lists. Collections unregistered earlier are not touched:
+// their owners may have destroyed them since.
+ZrParameterManager::~ZrParameterManager() {
+    if (!mpCollectionObserver)
+        return;
+    for (ZrParameterCollection* collection : mCollections)
+        collection->removeReactor(mpCollectionObserver);
+}
+
+ZrParameterManager& ZrParameterManager::getInstance() {
+    if (!mpParamManager)
+        mpParamManager = new ZrParameterManager();
+    mpParamManager->init();
+    return *mpParamManager;
+}
+
+void ZrParameterManager::destroy() {
+    delete mpParamManager;
+    mpParamManager = nullptr;
+}
+
+// A palette host that reaches the manager while the bridge initialises it finds
+// the initialisation under way and gets no second one.
+bool ZrParameterManager::init() {
+    if (mpESWFrame || mInitializing)
+        return true;
+    mInitializing = true;
+    ZrApParameterManagerESW* bridge = ZrApParameterManagerESW::instance();
+    bridge->initialize(this);
+    mpESWFrame = bridge;
+    mInitializing = false;
+    return true;
+}
+
+Zrk::ErrorStatus ZrParameterManager::registerCollection(ZrParameterCollection* collection,
+                                                        CImageList& imageList) {
+    if (!collection)
+        return Zrk::statusNullArgument;
+    if (!mpCollectionObserver)
+        mpCollectionObserver = sharedCollectionObserver();
+    tell(mReactors, &ZrParameterManagerReactor::collectionToBeRegistered, collection);
+    mCollections.append(collection);
+    collection->addReactor(mpCollectionObserver);
+    fillPalette(collection, imageList);
+    tell(mReactors, &ZrParameterManagerReactor::collectionRegistered, collection);
+    return Zrk::statusOk;
+}
+
+// Every parameter gets the parameter observer, bridge or not; the palette hears
+// of them in one bulk fill under the filter lock.
+void ZrParameterManager::fillPalette(ZrParameterCollection* collection, CImageList& imageList) {
+    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
+        palette.SetImageListAndIndexPair(imageList, collection);
+    });
+    const ZrArray<ZrParameter*> parameters = collection->getParameters();
+    ZrPaletteCall::onBridge(mpESWFrame, [](Palette& palette) { palette.setFilterLock(true); });
+    for (ZrParameter* parameter : parameters) {
+        parameter->addReactor(mpCollectionObserver->parameterObserver());
+        ZrPaletteCall::onBridge(
+            mpESWFrame, [&](Palette& palette) { palette.addParameterDataInUI(parameter, 0); });
+    }
+    ZrPaletteCall::onBridge(mpESWFrame, [](Palette& palette) { palette.setFilterLock(false); });
+}
+
+Zrk::ErrorStatus ZrParameterManager::unRegisterCollection(ZrParameterCollection* collection) {
+    if (!collection)
+        return Zrk::statusNullArgument;
+    tell(mReactors, &ZrParameterManagerReactor::collectionToBeUnregistered, collection);
+    const bool listed = mCollections.remove(collection);
+    collection->removeReactor(mpCollectionObserver);
+    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
+        palette.deleteParameterDataInUI(collection->getParameters());
+    });
+    if (mpActiveCollection == collection)
+        mpActiveCollection = nullptr;
+    tell(mReactors, &ZrParameterManagerReactor::collectionUnregistered, collection);
+    return listed ? Zrk::statusOk : Zrk::statusInvalidInput;
+}
+
+Zrk::ErrorStatus ZrParameterManager::setActiveCollection(ZrParameterCollection* collection) {
+    if (!collection)
+        return Zrk::statusNullArgument;
+    tell(mReactors, &ZrParameterManagerReactor::activeCollectionToBeSwitched, collection);
+    mpActiveCollection = collection;
+    ZrPaletteCall::onBridge(mpESWFrame,
+                            [&](Palette& palette) { palette.activeCollectionChanged(collection); });
+    tell(mReactors, &ZrParameterManagerReactor::activeCollectionSwitched, collection);
+    return Zrk::statusOk;
+}
+
+const ZrParameterCollection* ZrParameterManager::getActiveCollection() const {
+    return mpActiveCollection;
+}
+
+const ZrArray<ZrParameterCollection*>& ZrParameterManager::getCollections() const {
+    return mCollections;
+}
+
+Zrk::ErrorStatus
+ZrParameterManager::registerParameterGroupCollection(ZrParameterGroupCollection* groupCollection) {
+    tell(mReactors, &ZrParameterManagerReactor::groupCollectionToBeRegistered, groupCollection);
+    mpActiveGroupCollection = groupCollection;
+    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
+        palette.repopulateGroupDataInUI(groupCollection);
+        palette.hideFilterTree(groupCollection == nullptr);
+    });
+    tell(mReactors, &ZrParameterManagerReactor::groupCollectionRegistered, groupCollection);
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus ZrParameterManager::unregisterParameterGroupCollection(
+    ZrParameterGroupCollection* groupCollection) {
+    tell(mReactors, &ZrParameterManagerReactor::groupCollectionToBeUnregistered, groupCollection);
+    mpActiveGroupCollection = nullptr;
+    if (!groupCollection)
+        return Zrk::statusNullArgument;
+    ZrPaletteCall::onBridge(mpESWFrame, [](Palette& palette) {
+        palette.resetSearchPattern();
+        palette.hideFilterTree(true);
+    });
+    tell(mReactors, &ZrParameterManagerReactor::groupCollectionUnregistered, groupCollection);
+    return Zrk::statusOk;
+}
+
+ZrParameterGroupCollection* ZrParameterManager::getActiveGroupCollection() {
+    return mpActiveGroupCollection;
+}
+
+// The reserved values are recognised before any run-time type test, which would
+// read through them.
+short ZrParameterManager::getCurrentGroupIndex() const {
+    ZrParameterFilter* filter = ZrPaletteCall::onBridge(
+        mpESWFrame, [](Palette& palette) { return palette.getCurrentFilter(); }, nullptr);
+    if (!filter || isReservedFilterValue(filter))
+        return -1;
+    const auto* groupFilter = dynamic_cast<const ZrParameterGroupFilter*>(filter);
+    return groupFilter ? groupFilter->getGroupIndex() : -1;
+}
+
+Zrk::ErrorStatus ZrParameterManager::createParameter(ZrParameter*& parameter) {
+    if (!mpActiveCollection)
+        return Zrk::statusNoActiveCollection;
+    return mpActiveCollection->createParameterInternal(parameter);
+}
+
+Zrk::ErrorStatus ZrParameterManager::addParameter(ZrParameter*& parameter) {
+    if (!mpActiveCollection)
+        return Zrk::statusNoActiveCollection;
+    return mpActiveCollection->addParameter(parameter);
+}
+
+// Each collection vets its share and deletes what it leaves in it; a veto stops
+// only that collection. The host's error scope sees the last collection's answer.
+void ZrParameterManager::deleteParameters(const ZrArray<ZrParameter*>& parameters) {
+    if (parameters.isEmpty())
+        return;
+    Zrk::ErrorStatus status = Zrk::statusOk;
+    ZrAssocErrorUtil errorScope(&status, nullptr);
+    for (int i = 0; i < mCollections.length(); ++i) {
+        ZrParameterCollection* collection = mCollections[i];
+        ZrArray<ZrParameter*> share = shareOf(*collection, parameters);
+        status = collection->checkParametersForDeletion(share);
+        if (status == Zrk::statusOk)
+            collection->deleteParameters(share);
+    }
+}
+
+void ZrParameterManager::getParameters(ZrArray<ZrParameter*>& parameters) const {
+    parameters.removeAll();
+    for (const ZrParameterCollection* collection : mCollections)
+        for (ZrParameter* parameter : collection->getParameters())
+            parameters.append(parameter);
+}
+
+bool ZrParameterManager::ShowESW(bool show, bool activate) {
+    return ZrPaletteCall::onBridge(
+        mpESWFrame, [&](Palette& palette) { return palette.show(show, activate); }, false);
+}
+
+bool ZrParameterManager::RestoreESW(bool restore) {
+    return ZrPaletteCall::onBridge(
+        mpESWFrame, [&](Palette& palette) { return palette.restore(restore); }, false);
+}
+
+bool ZrParameterManager::IsESWVisible() {
+    return ZrPaletteCall::onBridge(
+        mpESWFrame, [](Palette& palette) { return palette.IsVisible(); }, false);
+}
+
+void ZrParameterManager::refreshESW(bool force) {
+    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) { palette.refresh(force); });
+}
+
+void ZrParameterManager::setESWUpdateLock(bool lock) {
+    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) { palette.setESWLockUpdate(lock); });
+}
+
+Zrk::ErrorStatus ZrParameterManager::setPredefinedExpressions(ZrArray<ZrString> expressions) {
+    return ZrPaletteCall::onBridge(
+        mpESWFrame, [&](Palette& palette) { return palette.setPredefinedExpressions(expressions); },
+        Zrk::statusNullArgument);
+}
+
+void ZrParameterManager::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
+    ZrPaletteCall::onBridge(
+        mpESWFrame, [&](Palette& palette) { palette.getPredefinedExpressions(expressions); });
+}
+
+IZrApParameterManagerESWHost* ZrParameterManager::GetESWFrame() {
+    return mpESWFrame;
+}
+
+void ZrParameterManager::setDocumentSwitch(bool switched) {
+    mDocumentSwitched = switched;
+}
+
+bool ZrParameterManager::IsDocumentSwitched() {
+    return mDocumentSwitched;
+}
+
+Zrk::ErrorStatus ZrParameterManager::addReactor(ZrParameterManagerReactor* reactor) {
+    return ZrReactorList::addUnique(mReactors, reactor);
+}
+
+Zrk::ErrorStatus ZrParameterManager::removeReactor(ZrParameterManagerReactor* reactor) {
+    return ZrReactorList::removeListed(mReactors, reactor);
+}

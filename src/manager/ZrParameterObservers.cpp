@@ -1,0 +1,72 @@
+// ZrParameterObservers.cpp - the observers that carry model events to the palette.
+#include "manager/ZrParameterObservers.h"
+
+#include "manager/ZrPaletteCall.h"
+#include "model/ZrParameter.h"
+#include "palette/ZrApParameterManagerESW.h"
+
+namespace {
+
+// The observers reach the palette through the bridge singleton, never through
+// the manager, so that they work for parameters of unregistered collections too.
+template <typename Call> void onPalette(Call&& call) {
+    ZrPaletteCall::onBridge(ZrApParameterManagerESW::instance(), call);
+}
+
+void updateInPalette(ZrParameter* parameter) {
+    onPalette(
+        [&](IZrApParameterManagerESWHost& palette) { palette.updateParameterDataInUI(parameter); });
+}
+
+} // namespace
+
+void ZrParameterObserver::nameChanged(ZrParameter* parameter, const ZrString&) {
+    updateInPalette(parameter);
+}
+
+void ZrParameterObserver::expressionChanged(ZrParameter* parameter, const ZrString&) {
+    updateInPalette(parameter);
+}
+
+void ZrParameterObserver::propertyChanged(ZrParameter* parameter, const ZrParameterProperty*) {
+    updateInPalette(parameter);
+}
+
+void ZrParameterObserver::parameterModified(ZrParameter* parameter) {
+    updateInPalette(parameter);
+}
+
+void ZrParameterObserver::changeFailed(Zrk::ErrorStatus status, const ZrString& message,
+                                       const ZrString& detail) {
+    onPalette([&](IZrApParameterManagerESWHost& palette) {
+        palette.markInvalidCell();
+        palette.showErrorTaskDialog(status, message, detail);
+    });
+}
+
+void ZrParameterObserver::groupsChanged(ZrParameter* parameter, const ZrArray<short>&) {
+    onPalette([&](IZrApParameterManagerESWHost& palette) {
+        palette.updateCurrentGroupDataInUI(parameter);
+    });
+}
+
+ZrParameterObserver::~ZrParameterObserver() = default;
+
+void ZrParameterCollectionObserver::parameterAdded(ZrParameter* parameter) {
+    if (!parameter)
+        return;
+    parameter->addReactor(&mParameterObserver);
+    onPalette([&](IZrApParameterManagerESWHost& palette) {
+        if (palette.IsVisible())
+            palette.addParameterDataInUI(parameter, 1);
+    });
+}
+
+void ZrParameterCollectionObserver::parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) {
+    onPalette([&](IZrApParameterManagerESWHost& palette) {
+        if (palette.isListControlDeleted())
+            palette.deleteParameterDataInUI(parameters);
+    });
+}
+
+ZrParameterCollectionObserver::~ZrParameterCollectionObserver() = default;

@@ -1,0 +1,46 @@
+// ZrModuleEntry.cpp - the host's load and unload messages.
+#include "module/ZrModuleEntry.h"
+
+#include "manager/ZrParameterManager.h"
+#include "module/ZrModuleState.h"
+#include "platform/ZrRxDictionary.h"
+#include "platform/ZrRxDynamicLinker.h"
+
+namespace {
+
+// The module linker of the host's system registry, when the object registered
+// there is one.
+ZrRxDynamicLinker* findLinker() {
+    ZrRxDictionary* registry = zrrxSysRegistry();
+    ZrRxObject* object = registry ? registry->at(L"DynamicLinker") : nullptr;
+    const ZrRxClass* cls = object ? object->isA() : nullptr;
+    if (!cls || !cls->isDerivedFrom(ZrRxDynamicLinker::desc()))
+        return nullptr;
+    return static_cast<ZrRxDynamicLinker*>(object);
+}
+
+void load(void* applicationHandle) {
+    if (ZrRxDynamicLinker* linker = findLinker())
+        linker->unlockApplication(applicationHandle);
+    if (ZrRxDynamicLinker* linker = findLinker())
+        linker->registerAppMDIAware(applicationHandle);
+    ZrModuleState::setResourceModule(nullptr);
+    ZrModuleState::setResourceModule(
+        LoadLibraryExW(L"ZrParameterRes.dll", nullptr, DONT_RESOLVE_DLL_REFERENCES));
+}
+
+} // namespace
+
+int zrrxEntryPoint(int message, void* applicationHandle) {
+    switch (message) {
+    case ZrRx::kInitAppMsg:
+        load(applicationHandle);
+        break;
+    case ZrRx::kUnloadAppMsg:
+        ZrParameterManager::destroy();
+        break;
+    default:
+        break;
+    }
+    return ZrRx::kRetOK;
+}

@@ -1,0 +1,55 @@
+// ZrModuleEntry.h - the two functions through which the host drives the module.
+//
+// zrrxEntryPoint receives the host's load and unload messages: load registers
+// the module with the host's module linker and opens the resource module
+// "ZrParameterRes.dll" (its handle is kept in ZrModuleState); unload deletes the
+// parameter manager. Every message answers 0.
+//
+// zrrxGetApiVersion reports the interface version and takes part in a handshake
+// with the host's module loader. The module keeps one 32-bit handshake word,
+// zero when the library is loaded:
+//   - a call that finds the word zero sets it to mix(kApiHandshakeKey ^ version,
+//     value) and answers the version 0x150000;
+//   - a call that finds the word non-zero sets it to mix(word, value) and
+//     answers the new word;
+//   - a call whose value is 0 answers as above and then leaves the word zero,
+//     so the next call starts afresh.
+// mix(a, b) = (rotl32(a, 5) ^ (b * 0x9E3779B1)) | 1, in unsigned 32-bit
+// arithmetic; the low bit keeps a set word from ever reading as zero. The
+// loader knows the key and the rule, so it can check every answer.
+#pragma once
+
+#include "platform/ZrExport.h"
+
+#include <cstdint>
+
+namespace ZrRx {
+
+// Message codes of zrrxEntryPoint.
+enum AppMsgCode : int {
+    kInitAppMsg = 1,
+    kUnloadAppMsg = 2,
+};
+
+// The one result code of zrrxEntryPoint.
+inline constexpr int kRetOK = 0;
+
+inline constexpr std::uint32_t kApiVersion = 0x150000;
+inline constexpr std::uint32_t kApiHandshakeKey = 0x5A52504D; // "ZRPM"
+
+// The combining rule of the handshake.
+constexpr std::uint32_t handshakeMix(std::uint32_t word, std::uint32_t value) {
+    const std::uint32_t rotated = (word << 5) | (word >> 27);
+    return (rotated ^ (value * 0x9E3779B1u)) | 1u;
+}
+
+} // namespace ZrRx
+
+extern "C" {
+
+// `message` is a ZrRx::AppMsgCode; `applicationHandle` is the host's handle of
+// this module, passed on to the module linker. Answers ZrRx::kRetOK.
+ZR_PARAMETER_API int zrrxEntryPoint(int message, void* applicationHandle);
+
+ZR_PARAMETER_API int zrrxGetApiVersion(int value);
+}

@@ -1,0 +1,6 @@
+// IZrApParameterManagerESWHost.cpp - the out-of-line destructors of the palette interfaces.
+#include "palette/IZrApParameterManagerESWHost.h"
+
+IZrApParameterManagerESWHost::~IZrApParameterManagerESWHost() = default;
+
+IZrApParameterManagerESWHostEvents::~IZrApParameterManagerESWHostEvents() = default;

@@ -1,0 +1,144 @@
+// ZrApParameterManagerESW.cpp - the palette bridge: every palette call, forwarded or defaulted.
+#include "palette/ZrApParameterManagerESW.h"
+
+#include "palette/ZrApParameterManagerESWImp.h"
+#include "platform/ZrHost.h"
+
+namespace {
+
+using Host = IZrApParameterManagerESWHost;
+
+const wchar_t* const kPaletteModule = L"ZrParameter.zmx";
+
+// The palette module installs its host while it loads, so this comes before the
+// host is read.
+void loadPaletteModule() {
+    ZrHost::RuntimeServices& runtime = ZrHost::runtime();
+    if (!runtime.isModuleLoaded(kPaletteModule))
+        runtime.loadModule(kPaletteModule, false, true);
+}
+
+} // namespace
+
+ZrApParameterManagerESW::ZrApParameterManagerESW()
+    : mpImp(ZrApParameterManagerESWImp::instance()) {}
+
+ZrApParameterManagerESW::~ZrApParameterManagerESW() = default;
+
+ZrApParameterManagerESW* ZrApParameterManagerESW::instance() {
+    // Never destroyed, so that no exit-time destructor runs after the palette is gone.
+    static ZrApParameterManagerESW* const theBridge = new ZrApParameterManagerESW();
+    return theBridge;
+}
+
+void ZrApParameterManagerESW::setHost(IZrApParameterManagerESWHost* host) {
+    mpImp->setHost(host);
+}
+
+void ZrApParameterManagerESW::addEvent(IZrApParameterManagerESWHostEvents* sink) {
+    mpImp->addEvent(sink);
+}
+
+void ZrApParameterManagerESW::removeEvent(IZrApParameterManagerESWHostEvents* sink) {
+    mpImp->removeEvent(sink);
+}
+
+bool ZrApParameterManagerESW::holdsEvent(IZrApParameterManagerESWHostEvents* sink) const {
+    return mpImp->holdsEvent(sink);
+}
+
+void ZrApParameterManagerESW::initialize(ZrParameterManager* manager) {
+    loadPaletteModule();
+    mpImp->forward(&Host::initialize, kNoPaletteAnswer, manager);
+}
+
+bool ZrApParameterManagerESW::show(bool show, bool activate) {
+    return mpImp->forward(&Host::show, false, show, activate);
+}
+
+bool ZrApParameterManagerESW::restore(bool restore) {
+    return mpImp->forward(&Host::restore, false, restore);
+}
+
+void ZrApParameterManagerESW::cancelCurrentEdit() {
+    mpImp->forward(&Host::cancelCurrentEdit, kNoPaletteAnswer);
+}
+
+void ZrApParameterManagerESW::setESWLockUpdate(bool lock) {
+    mpImp->forward(&Host::setESWLockUpdate, kNoPaletteAnswer, lock);
+}
+
+void ZrApParameterManagerESW::SetImageListAndIndexPair(CImageList& imageList,
+                                                       ZrParameterCollection* collection) {
+    mpImp->forward(&Host::SetImageListAndIndexPair, kNoPaletteAnswer, imageList, collection);
+}
+
+Zrk::ErrorStatus ZrApParameterManagerESW::updateParameterDataInUI(const ZrParameter* parameter) {
+    return mpImp->forward(&Host::updateParameterDataInUI, Zrk::statusNotImplemented, parameter);
+}
+
+Zrk::ErrorStatus ZrApParameterManagerESW::addParameterDataInUI(ZrParameter* parameter, int mode) {
+    return mpImp->forward(&Host::addParameterDataInUI, Zrk::statusNotImplemented, parameter, mode);
+}
+
+void ZrApParameterManagerESW::deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) {
+    mpImp->forward(&Host::deleteParameterDataInUI, kNoPaletteAnswer, parameters);
+}
+
+void ZrApParameterManagerESW::repopulateGroupDataInUI(ZrParameterGroupCollection* groupCollection) {
+    mpImp->forward(&Host::repopulateGroupDataInUI, kNoPaletteAnswer, groupCollection);
+}
+
+Zrk::ErrorStatus ZrApParameterManagerESW::updateCurrentGroupDataInUI(const ZrParameter* parameter) {
+    return mpImp->forward(&Host::updateCurrentGroupDataInUI, Zrk::statusNotImplemented, parameter);
+}
+
+void ZrApParameterManagerESW::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& message,
+                                                  const ZrString& detail) {
+    mpImp->forward(&Host::showErrorTaskDialog, kNoPaletteAnswer, status, message, detail);
+}
+
+void ZrApParameterManagerESW::markInvalidCell() {
+    mpImp->forward(&Host::markInvalidCell, kNoPaletteAnswer);
+}
+
+bool ZrApParameterManagerESW::isListControlDeleted() const {
+    return mpImp->forward(&Host::isListControlDeleted, false);
+}
+
+void ZrApParameterManagerESW::setFilterLock(bool lock) {
+    mpImp->forward(&Host::setFilterLock, kNoPaletteAnswer, lock);
+}
+
+void ZrApParameterManagerESW::refresh(bool force) {
+    mpImp->forward(&Host::refresh, kNoPaletteAnswer, force);
+}
+
+bool ZrApParameterManagerESW::IsVisible() const {
+    return mpImp->forward(&Host::IsVisible, false);
+}
+
+Zrk::ErrorStatus
+ZrApParameterManagerESW::setPredefinedExpressions(const ZrArray<ZrString>& expressions) {
+    return mpImp->forward(&Host::setPredefinedExpressions, Zrk::statusNotImplemented, expressions);
+}
+
+void ZrApParameterManagerESW::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
+    mpImp->forward(&Host::getPredefinedExpressions, kNoPaletteAnswer, expressions);
+}
+
+void ZrApParameterManagerESW::activeCollectionChanged(ZrParameterCollection* collection) {
+    mpImp->forward(&Host::activeCollectionChanged, kNoPaletteAnswer, collection);
+}
+
+void ZrApParameterManagerESW::resetSearchPattern() {
+    mpImp->forward(&Host::resetSearchPattern, kNoPaletteAnswer);
+}
+
+void ZrApParameterManagerESW::hideFilterTree(bool hide) {
+    mpImp->forward(&Host::hideFilterTree, kNoPaletteAnswer, hide);
+}
+
+ZrParameterFilter* ZrApParameterManagerESW::getCurrentFilter() const {
+    return mpImp->getCurrentFilter();
+}

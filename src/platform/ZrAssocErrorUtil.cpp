@@ -1,0 +1,13 @@
+// ZrAssocErrorUtil.cpp - an error scope of the host over a status variable.
+#include "platform/ZrAssocErrorUtil.h"
+
+#include "platform/ZrHost.h"
+
+ZrAssocErrorUtil::ZrAssocErrorUtil(Zrk::ErrorStatus* status, ZrDbDatabase* database)
+    : mpStatus(status), mpDatabase(database) {
+    ZrHost::db().errorScopeOpened(mpStatus, mpDatabase);
+}
+
+ZrAssocErrorUtil::~ZrAssocErrorUtil() {
+    ZrHost::db().errorScopeClosed(mpStatus, mpDatabase);
+}

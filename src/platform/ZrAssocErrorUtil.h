@@ -1,0 +1,23 @@
+// ZrAssocErrorUtil.h - an error scope of the host over a status variable.
+//
+// Opens the host's error scope over a status variable and a database when
+// constructed and closes it when destroyed; what the host does with the status
+// when the scope closes is the host's business.
+#pragma once
+
+#include "platform/ZrErrorStatus.h"
+#include "platform/ZrExport.h"
+
+class ZrDbDatabase;
+
+class ZR_PARAMETER_API ZrAssocErrorUtil {
+public:
+    ZrAssocErrorUtil(Zrk::ErrorStatus* status, ZrDbDatabase* database);
+    ~ZrAssocErrorUtil();
+    ZrAssocErrorUtil(const ZrAssocErrorUtil&) = delete;
+    ZrAssocErrorUtil& operator=(const ZrAssocErrorUtil&) = delete;
+
+private:
+    Zrk::ErrorStatus* mpStatus;
+    ZrDbDatabase* mpDatabase;
+};

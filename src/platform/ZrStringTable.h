@@ -1,0 +1,32 @@
+// ZrStringTable.h - the built-in host's resource modules: string tables.
+//
+// On this platform a resource module such as "ZrParameterRes.dll" is a UTF-8
+// text file of localised strings by numeric id. Format, one entry a line:
+//
+//     <id><TAB><text>
+//
+// `id` is a decimal number (0 to 4294967295). Blank lines and lines whose first
+// non-blank character is '#' are comments. In the text, "\n" stands for a line
+// break, "\t" for a tab and "\\" for a backslash; any other backslash is kept as
+// it stands. A trailing carriage return is dropped. Lines without a tab or with
+// a malformed id are skipped; a later line for the same id replaces an earlier one.
+#pragma once
+
+#include "platform/ZrString.h"
+
+#include <istream>
+#include <map>
+#include <optional>
+
+class ZrStringTable {
+public:
+    // Reads every entry of `in`.
+    static ZrStringTable read(std::istream& in);
+
+    // The text of `id`, if the table has one.
+    std::optional<ZrString> find(unsigned int id) const;
+    int size() const { return static_cast<int>(mTexts.size()); }
+
+private:
+    std::map<unsigned int, ZrString> mTexts;
+};

@@ -1,0 +1,408 @@
+// parameter_collection_test.cpp - the parameter collection: lists, reactors, enablers, deletion.
+#include "collections/NamedTestParameter.h"
+#include "collections/ZrParameterCollection.h"
+#include "support/RecordingPaletteHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+using ZrCollectionsTest::NamedTestParameter;
+using ZrTest::describeParameters;
+using ZrTest::RecordingPaletteHost;
+using ZrTest::ScopedPaletteHost;
+
+// A collection whose deletion hook records what it is given and, if told to,
+// destroys the parameter objects as a concrete collection would.
+class RecordingCollection : public ZrParameterCollection {
+public:
+    explicit RecordingCollection(Calls& log) : ZrParameterCollection(L"test"), mLog(log) {}
+
+    Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override {
+        parameter = nullptr;
+        return Zrk::statusNotImplemented;
+    }
+    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override {
+        mLog.push_back("deleteParametersInternal(" + describeParameters(parameters) + ")");
+        if (destroysParameters)
+            for (ZrParameter* parameter : parameters)
+                delete parameter;
+        return hookAnswer;
+    }
+
+    bool destroysParameters = false;
+    Zrk::ErrorStatus hookAnswer = Zrk::statusOk;
+
+private:
+    Calls& mLog;
+};
+
+class RecordingReactor : public ZrParameterCollectionReactor {
+public:
+    RecordingReactor(std::string name, Calls& log) : mName(std::move(name)), mLog(log) {}
+
+    void parameterAdded(ZrParameter* parameter) override {
+        mLog.push_back(mName + ":parameterAdded(" + parameter->getName().toUtf8() + ")");
+    }
+    void parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) override {
+        mLog.push_back(mName + ":parametersToBeDeleted(" + describeParameters(parameters) + ")");
+        pLastDeleted = &parameters;
+        if (pJoiner) // adds a reactor while it is being told
+            pCollection->addReactor(std::exchange(pJoiner, nullptr));
+    }
+
+    const ZrArray<ZrParameter*>* pLastDeleted = nullptr;
+    ZrParameterCollectionReactor* pJoiner = nullptr;
+    ZrParameterCollection* pCollection = nullptr;
+
+private:
+    std::string mName;
+    Calls& mLog;
+};
+
+// Parameters named by one letter each; "abc" stands for the list a, b, c.
+class Letters {
+public:
+    ZrParameter* operator()(char letter) {
+        auto& parameter = mParameters[letter];
+        if (!parameter)
+            parameter = std::make_unique<NamedTestParameter>(std::wstring(1, letter).c_str());
+        return parameter.get();
+    }
+    ZrArray<ZrParameter*> list(const std::string& letters) {
+        ZrArray<ZrParameter*> parameters;
+        for (char letter : letters)
+            parameters.append((*this)(letter));
+        return parameters;
+    }
+
+private:
+    std::map<char, std::unique_ptr<NamedTestParameter>> mParameters;
+};
+
+std::string letters(const ZrArray<ZrParameter*>& parameters) {
+    std::string out;
+    for (ZrParameter* parameter : parameters)
+        out += parameter->getName().toUtf8();
+    return out;
+}
+
+class ParameterCollection : public testing::Test {
+protected:
+    void fill(const std::string& listed) {
+        for (ZrParameter* parameter : letter.list(listed))
+            collection.addParameter(parameter);
+        log.clear();
+    }
+
+    Calls log;
+    RecordingPaletteHost palette{log};
+    ScopedPaletteHost installed{palette};
+    RecordingCollection collection{log};
+    RecordingReactor first{"first", log};
+    RecordingReactor second{"second", log};
+    Letters letter;
+};
+
+TEST_F(ParameterCollection, AddParameterAppendsAndTellsEveryReactor) {
+    collection.addReactor(&first);
+    collection.addReactor(&second);
+
+    EXPECT_EQ(collection.addParameter(nullptr), Zrk::statusNullItem);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(collection.addParameter(letter('a')), Zrk::statusOk);
+    EXPECT_EQ(collection.addParameter(letter('a')), Zrk::statusOk);
+
+    EXPECT_EQ(letters(collection.getParameters()), "aa");
+    EXPECT_EQ(log, (Calls{"first:parameterAdded(a)", "second:parameterAdded(a)",
+                          "first:parameterAdded(a)", "second:parameterAdded(a)"}));
+    EXPECT_EQ(collection.collectionName().compare(L"test"), 0);
+}
+
+TEST_F(ParameterCollection, ReactorListAcceptsDuplicates) {
+    EXPECT_EQ(collection.addReactor(nullptr), Zrk::statusNullArgument);
+    EXPECT_EQ(collection.removeReactor(nullptr), Zrk::statusNullArgument);
+    EXPECT_EQ(collection.removeReactor(&first), Zrk::statusInvalidInput); // empty list
+
+    EXPECT_EQ(collection.addReactor(&first), Zrk::statusOk);
+    EXPECT_EQ(collection.addReactor(&second), Zrk::statusOk);
+    EXPECT_EQ(collection.addReactor(&first), Zrk::statusOk);
+    collection.addParameter(letter('a'));
+    EXPECT_EQ(log, (Calls{"first:parameterAdded(a)", "second:parameterAdded(a)",
+                          "first:parameterAdded(a)"}));
+
+    EXPECT_EQ(collection.removeReactor(&first), Zrk::statusOk);
+    ASSERT_EQ(collection.reactors().length(), 2);
+    EXPECT_EQ(collection.reactors()[0], &second);
+    EXPECT_EQ(collection.reactors()[1], &first);
+    RecordingReactor stranger{"stranger", log};
+    EXPECT_EQ(collection.removeReactor(&stranger), Zrk::statusInvalidInput);
+}
+
+TEST_F(ParameterCollection, ReactorAddedDuringANotificationIsToldInTheSameLoop) {
+    fill("ab");
+    collection.addReactor(&first);
+    first.pJoiner = &second;
+    first.pCollection = &collection;
+
+    collection.deleteParameters(collection.getParameters());
+
+    EXPECT_EQ(log,
+              (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
+                     "first:parametersToBeDeleted([a,b])", "second:parametersToBeDeleted([a,b])",
+                     "deleteParametersInternal([a,b])", "setESWLockUpdate(false)"}));
+}
+
+TEST_F(ParameterCollection, CopySharesParametersAndReactors) {
+    fill("ab");
+    collection.addReactor(&first);
+    RecordingCollection copy(collection);
+    copy.addParameter(letter('c'));
+
+    EXPECT_EQ(letters(copy.getParameters()), "abc");
+    EXPECT_EQ(letters(collection.getParameters()), "ab");
+    EXPECT_EQ(log, (Calls{"first:parameterAdded(c)"}));
+}
+
+struct DeletionCase {
+    const char* what;
+    const char* listed;
+    const char* given;
+    Calls expected; // palette, reactors and hook, in order
+    const char* remaining;
+};
+
+void PrintTo(const DeletionCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ParameterCollectionDeletion : public ParameterCollection,
+                                    public testing::WithParamInterface<DeletionCase> {};
+
+TEST_P(ParameterCollectionDeletion, TellsInOrderAndDropsTheGivenPointers) {
+    const DeletionCase& c = GetParam();
+    fill(c.listed);
+    collection.addReactor(&first);
+    collection.addReactor(&second);
+
+    collection.deleteParameters(letter.list(c.given));
+
+    EXPECT_EQ(log, c.expected) << c.what;
+    EXPECT_EQ(letters(collection.getParameters()), c.remaining) << c.what;
+}
+
+Calls told(const std::string& given, bool locked) {
+    const std::string list = "(" + given + ")";
+    Calls calls = {"cancelCurrentEdit()"};
+    if (locked)
+        calls.push_back("setESWLockUpdate(true)");
+    calls.push_back("first:parametersToBeDeleted" + list);
+    calls.push_back("second:parametersToBeDeleted" + list);
+    calls.push_back("deleteParametersInternal" + list);
+    if (locked)
+        calls.push_back("setESWLockUpdate(false)");
+    return calls;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParameterCollectionDeletion,
+    testing::Values(
+        DeletionCase{"empty list", "abc", "", {}, "abc"},
+        DeletionCase{"one parameter", "abc", "b", told("[b]", false), "ac"},
+        DeletionCase{"whole list in order", "abcde", "abcde", told("[a,b,c,d,e]", true), ""},
+        DeletionCase{"whole list in another order", "abc", "cab", told("[c,a,b]", true), ""},
+        DeletionCase{"subset out of order", "abcde", "dab", told("[d,a,b]", true), "ce"},
+        DeletionCase{"pointers not listed", "abc", "xby", told("[x,b,y]", true), "ac"},
+        DeletionCase{"only a stranger", "abc", "x", told("[x]", false), "abc"},
+        DeletionCase{"a pointer given twice", "abacada", "aa", told("[a,a]", true), "bcada"},
+        DeletionCase{"given more often than listed", "abab", "bbb", told("[b,b,b]", true), "aa"},
+        DeletionCase{"listed twice, given once", "abcab", "b", told("[b]", false), "acab"}));
+
+TEST_F(ParameterCollection, DeletingItsOwnListEmptiesItAfterTellingTheWholeList) {
+    fill("abc");
+    collection.addReactor(&first);
+
+    collection.deleteParameters(collection.getParameters());
+
+    EXPECT_EQ(first.pLastDeleted, &collection.getParameters());
+    EXPECT_EQ(log, (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
+                          "first:parametersToBeDeleted([a,b,c])",
+                          "deleteParametersInternal([a,b,c])", "setESWLockUpdate(false)"}));
+    EXPECT_TRUE(collection.getParameters().isEmpty());
+}
+
+TEST_F(ParameterCollection, PointersAreDroppedWhateverTheHookAnswers) {
+    fill("abc");
+    collection.hookAnswer = Zrk::statusNotApplicable;
+
+    collection.deleteParameters(letter.list("ca"));
+
+    EXPECT_EQ(letters(collection.getParameters()), "b");
+}
+
+// The hook destroys the objects; dropping the pointers afterwards must not touch them.
+TEST_F(ParameterCollection, HookMayDestroyTheParameters) {
+    collection.destroysParameters = true;
+    collection.addReactor(&first);
+    std::vector<ZrParameter*> made;
+    for (const wchar_t* name : {L"p0", L"p1", L"p2", L"p3", L"p4"}) {
+        made.push_back(new NamedTestParameter(name));
+        collection.addParameter(made.back());
+    }
+    ZrArray<ZrParameter*> some;
+    some.append(made[3]);
+    some.append(made[1]);
+
+    collection.deleteParameters(some);
+    ASSERT_EQ(collection.getParameters().length(), 3);
+    EXPECT_EQ(collection.getParameters()[0], made[0]);
+    EXPECT_EQ(collection.getParameters()[1], made[2]);
+    EXPECT_EQ(collection.getParameters()[2], made[4]);
+
+    collection.deleteParameters(collection.getParameters());
+    EXPECT_TRUE(collection.getParameters().isEmpty());
+    EXPECT_EQ(log.back(), "setESWLockUpdate(false)");
+    EXPECT_NE(std::find(log.begin(), log.end(), "first:parametersToBeDeleted([p0,p2,p4])"),
+              log.end());
+}
+
+// The removal as the plain procedure states it: from the last given pointer to
+// the first, drop the first occurrence of each.
+std::string droppedOneByOne(std::string listed, const std::string& given) {
+    for (auto it = given.rbegin(); it != given.rend(); ++it) {
+        const auto at = listed.find(*it);
+        if (at != std::string::npos)
+            listed.erase(at, 1);
+    }
+    return listed;
+}
+
+TEST_F(ParameterCollection, RemovalMatchesDroppingOneByOneForAnyMix) {
+    std::mt19937 random(20260522);
+    auto someLetters = [&](int most, const std::string& alphabet) {
+        std::string out(std::uniform_int_distribution<int>(0, most)(random), ' ');
+        for (char& c : out)
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0,
+                                                                    alphabet.size() - 1)(random)];
+        return out;
+    };
+    for (int round = 0; round < 400; ++round) {
+        RecordingCollection fresh(log);
+        const std::string listed = someLetters(12, "abcdef");
+        const std::string given = someLetters(8, "abcdefxy");
+        for (ZrParameter* parameter : letter.list(listed))
+            fresh.addParameter(parameter);
+
+        fresh.deleteParameters(letter.list(given));
+
+        ASSERT_EQ(letters(fresh.getParameters()), droppedOneByOne(listed, given))
+            << "listed " << listed << ", given " << given;
+    }
+}
+
+class ColumnEnabler : public ZrParameterPropertyEnabler {
+public:
+    explicit ColumnEnabler(const wchar_t* name) : mName(name) {}
+    void addSupportedProperties(ZrArray<ZrColumnHeaderProperty>& properties) override {
+        properties.append(ZrColumnHeaderProperty{mName, mName});
+    }
+
+private:
+    ZrString mName;
+};
+
+// A collection with columns of its own, or a refusal.
+class ColumnCollection : public RecordingCollection {
+public:
+    using RecordingCollection::RecordingCollection;
+    Zrk::ErrorStatus propertiesAnswer = Zrk::statusOk;
+
+protected:
+    Zrk::ErrorStatus
+    getSupportedPropertiesInternal(ZrArray<ZrColumnHeaderProperty>& properties) const override {
+        if (propertiesAnswer == Zrk::statusOk)
+            properties.append(ZrColumnHeaderProperty{L"own", L"own"});
+        return propertiesAnswer;
+    }
+};
+
+std::string columns(const ZrArray<ZrColumnHeaderProperty>& properties) {
+    std::string out;
+    for (const ZrColumnHeaderProperty& property : properties)
+        out += property.mName.toUtf8() + ";";
+    return out;
+}
+
+ZrArray<ZrColumnHeaderProperty> callerColumns() {
+    ZrArray<ZrColumnHeaderProperty> properties;
+    properties.append(ZrColumnHeaderProperty{L"caller", L"caller"});
+    return properties;
+}
+
+TEST_F(ParameterCollection, PropertyEnablerListHoldsEachOnce) {
+    ColumnEnabler x(L"x");
+    ColumnEnabler y(L"y");
+    ColumnEnabler z(L"z");
+    EXPECT_EQ(collection.addPropertyEnabler(nullptr), Zrk::statusNullArgument);
+    EXPECT_EQ(collection.removePropertyEnabler(nullptr), Zrk::statusNullArgument);
+    EXPECT_EQ(collection.removePropertyEnabler(&x), Zrk::statusInvalidInput);
+
+    for (ZrParameterPropertyEnabler* enabler : {&x, &y, &x, &z})
+        EXPECT_EQ(collection.addPropertyEnabler(enabler), Zrk::statusOk);
+    ASSERT_EQ(collection.propertyEnablers().length(), 3);
+    EXPECT_EQ(collection.removePropertyEnabler(&y), Zrk::statusOk);
+    EXPECT_EQ(collection.removePropertyEnabler(&y), Zrk::statusInvalidInput);
+
+    ASSERT_EQ(collection.propertyEnablers().length(), 2);
+    EXPECT_EQ(collection.propertyEnablers()[0], &x);
+    EXPECT_EQ(collection.propertyEnablers()[1], &z);
+}
+
+TEST_F(ParameterCollection, SupportedPropertiesComeFromTheHookThenTheEnablers) {
+    ColumnEnabler x(L"x");
+    ColumnEnabler y(L"y");
+    ColumnCollection withColumns(log);
+    for (ZrParameterPropertyEnabler* enabler : {&y, &x}) {
+        collection.addPropertyEnabler(enabler);
+        withColumns.addPropertyEnabler(enabler);
+    }
+    ZrArray<ZrColumnHeaderProperty> properties = callerColumns();
+
+    EXPECT_EQ(collection.getSupportedProperties(properties), Zrk::statusNotImplemented);
+    EXPECT_EQ(columns(properties), "caller;");
+
+    EXPECT_EQ(withColumns.getSupportedProperties(properties), Zrk::statusOk);
+    EXPECT_EQ(columns(properties), "caller;own;y;x;");
+
+    properties = callerColumns();
+    withColumns.propertiesAnswer = Zrk::statusNotSupported;
+    EXPECT_EQ(withColumns.getSupportedProperties(properties), Zrk::statusNotSupported);
+    EXPECT_EQ(columns(properties), "caller;");
+}
+
+TEST(ParameterCollectionWithoutPalette, DeletesAndChecksForDeletion) {
+    ScopedPaletteHost noHost;
+    Calls log;
+    RecordingCollection collection(log);
+    Letters letter;
+    for (ZrParameter* parameter : letter.list("abc"))
+        collection.addParameter(parameter);
+    ZrArray<ZrParameter*> candidates = letter.list("ab");
+
+    EXPECT_EQ(collection.checkParametersForDeletion(candidates), Zrk::statusOk);
+    EXPECT_EQ(letters(candidates), "ab");
+    collection.deleteParameters(candidates);
+
+    EXPECT_EQ(log, (Calls{"deleteParametersInternal([a,b])"}));
+    EXPECT_EQ(letters(collection.getParameters()), "c");
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// Deleting and listing parameters across the registered collections.
+#include "ManagerTestKit.h"
+
+#include "platform/ZrHost.h"
+#include "support/RecordingErrorScopeDb.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using namespace ZrManagerTest;
+
+namespace {
+
+class CrossCollectionTest : public ManagerTest {
+protected:
+    CrossCollectionTest() {
+        a1 = a.add(L"a1");
+        b1 = b.add(L"b1");
+        b2 = b.add(L"b2");
+        manager().registerCollection(&a, images);
+        manager().registerCollection(&b, images);
+        palette.listControlDeleted = false; // keeps the palette out of the log
+        log.clear();
+    }
+
+    static ZrArray<ZrParameter*> list(std::initializer_list<ZrParameter*> parameters) {
+        ZrArray<ZrParameter*> array;
+        for (ZrParameter* parameter : parameters)
+            array.append(parameter);
+        return array;
+    }
+
+    // Only the collections' hooks and the error scope.
+    std::vector<std::string> hooksAndScope() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : log)
+            if (line.rfind("A.", 0) == 0 || line.rfind("B.", 0) == 0 ||
+                line.rfind("errorScope", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+    ZrTest::RecordingErrorScopeDb db{log};
+    ZrHost::ScopedInstall<ZrHost::DbServices> mScopedDb{db};
+    ZrParameter* a1 = nullptr;
+    ZrParameter* b1 = nullptr;
+    ZrParameter* b2 = nullptr;
+};
+
+TEST_F(CrossCollectionTest, EachCollectionVetsAndDeletesItsShareInRegistrationOrder) {
+    manager().deleteParameters(list({b1, a1, b2}));
+
+    EXPECT_THAT(hooksAndScope(),
+                ElementsAre("errorScopeOpened(0,null)", "A.check([a1])", "A.delete([a1])",
+                            "B.check([b1,b2])", "B.delete([b1,b2])", "errorScopeClosed(0,null)"));
+    EXPECT_THAT(items(a.getParameters()), IsEmpty());
+    EXPECT_THAT(items(b.getParameters()), IsEmpty());
+    EXPECT_FALSE(a.owns(a1));
+    EXPECT_EQ(db.openScopes, 0);
+}
+
+TEST_F(CrossCollectionTest, AVetoStopsOnlyThatCollectionAndTheScopeSeesTheLastAnswer) {
+    a.checkAnswer = Zrk::statusNotSupported;
+    manager().deleteParameters(list({a1, b1}));
+    EXPECT_THAT(hooksAndScope(),
+                ElementsAre("errorScopeOpened(0,null)", "A.check([a1])", "B.check([b1])",
+                            "B.delete([b1])", "errorScopeClosed(0,null)"));
+    EXPECT_THAT(items(a.getParameters()), ElementsAre(a1));
+
+    log.clear();
+    a.checkAnswer = Zrk::statusOk;
+    b.checkAnswer = Zrk::statusInvalidInput;
+    manager().deleteParameters(list({a1, b2}));
+    EXPECT_THAT(hooksAndScope(),
+                ElementsAre("errorScopeOpened(0,null)", "A.check([a1])", "A.delete([a1])",
+                            "B.check([b2])", "errorScopeClosed(3,null)"));
+    EXPECT_THAT(items(b.getParameters()), ElementsAre(b2));
+}
+
+TEST_F(CrossCollectionTest, ACollectionHoldingNoneIsStillAskedWithAnEmptyShare) {
+    b.checkAnswer = Zrk::statusNotImplemented;
+    manager().deleteParameters(list({a1}));
+    EXPECT_THAT(hooksAndScope(),
+                ElementsAre("errorScopeOpened(0,null)", "A.check([a1])", "A.delete([a1])",
+                            "B.check([])", "errorScopeClosed(1,null)"));
+}
+
+TEST_F(CrossCollectionTest, RepeatsAreKeptAndStrangersIgnored) {
+    ZrTest::TestParameter stranger(L"stranger", L"");
+    manager().deleteParameters(list({b2, &stranger, b2, b1}));
+    EXPECT_THAT(hooksAndScope(),
+                ElementsAre("errorScopeOpened(0,null)", "A.check([])", "B.check([b2,b2,b1])",
+                            "B.delete([b2,b2,b1])", "errorScopeClosed(0,null)"));
+}
+
+TEST_F(CrossCollectionTest, WhatTheCheckLeavesInTheShareIsWhatIsDeleted) {
+    b.onCheck = [&](ZrArray<ZrParameter*>& share) { share.remove(b1); };
+    manager().deleteParameters(list({b1, b2}));
+    EXPECT_THAT(hooksAndScope(),
+                ElementsAre("errorScopeOpened(0,null)", "A.check([])", "B.check([b1,b2])",
+                            "B.delete([b2])", "errorScopeClosed(0,null)"));
+    EXPECT_THAT(items(b.getParameters()), ElementsAre(b1));
+}
+
+TEST_F(CrossCollectionTest, AnEmptyListDoesNothingAtAll) {
+    manager().deleteParameters(ZrArray<ZrParameter*>());
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(CrossCollectionTest, WithNoCollectionTheScopeStillOpensAndClosesOk) {
+    manager().unRegisterCollection(&a);
+    manager().unRegisterCollection(&b);
+    log.clear();
+    manager().deleteParameters(list({a1}));
+    EXPECT_THAT(log, ElementsAre("errorScopeOpened(0,null)", "errorScopeClosed(0,null)"));
+    EXPECT_THAT(items(a.getParameters()), ElementsAre(a1));
+}
+
+TEST_F(CrossCollectionTest, ListingWalksTheRegisteredCollectionsInOrder) {
+    ZrArray<ZrParameter*> listed = list({b1});
+    manager().registerCollection(&a, images);
+    manager().getParameters(listed);
+    EXPECT_THAT(items(listed), ElementsAre(a1, b1, b2, a1));
+
+    manager().unRegisterCollection(&a);
+    manager().unRegisterCollection(&a);
+    manager().unRegisterCollection(&b);
+    manager().getParameters(listed);
+    EXPECT_THAT(items(listed), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// Registering and unregistering collections: palette fill, observers, notifications.
+#include "ManagerTestKit.h"
+
+#include "manager/ZrParameterObservers.h"
+#include "support/RecordingManagerReactor.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using namespace ZrManagerTest;
+
+namespace {
+
+class RegistrationTest : public ManagerTest {
+protected:
+    // The collection observer the manager attached to `collection` (its first reactor).
+    static ZrParameterCollectionObserver* observerOf(const ZrParameterCollection& collection) {
+        return dynamic_cast<ZrParameterCollectionObserver*>(collection.reactors()[0]);
+    }
+
+    ZrTest::RecordingManagerReactor reactor{"m", log};
+};
+
+TEST_F(RegistrationTest, FillsThePaletteUnderTheFilterLockBetweenTheNotifications) {
+    ZrParameter* a1 = a.add(L"a1");
+    ZrParameter* a2 = a.add(L"a2");
+    manager().addReactor(&reactor);
+
+    EXPECT_EQ(manager().registerCollection(&a, images), Zrk::statusOk);
+
+    EXPECT_THAT(log, ElementsAre("m.collectionToBeRegistered(A)",
+                                 "SetImageListAndIndexPair(image7,A)", "setFilterLock(true)",
+                                 "addParameterDataInUI(a1,0)", "addParameterDataInUI(a2,0)",
+                                 "setFilterLock(false)", "m.collectionRegistered(A)"));
+    ASSERT_EQ(a.reactors().length(), 1);
+    ZrParameterCollectionObserver* observer = observerOf(a);
+    ASSERT_NE(observer, nullptr);
+    EXPECT_EQ(countOf(a1->reactors(), observer->parameterObserver()), 1);
+    EXPECT_EQ(countOf(a2->reactors(), observer->parameterObserver()), 1);
+    EXPECT_THAT(items(manager().getCollections()), ElementsAre(&a));
+}
+
+TEST_F(RegistrationTest, TwiceListsAndAttachesTheCollectionTwiceButEachParameterOnce) {
+    ZrParameter* a1 = a.add(L"a1");
+    manager().addReactor(&reactor);
+    manager().registerCollection(&a, images);
+    log.clear();
+
+    EXPECT_EQ(manager().registerCollection(&a, images), Zrk::statusOk);
+
+    EXPECT_THAT(log,
+                ElementsAre("m.collectionToBeRegistered(A)", "SetImageListAndIndexPair(image7,A)",
+                            "setFilterLock(true)", "addParameterDataInUI(a1,0)",
+                            "setFilterLock(false)", "m.collectionRegistered(A)"));
+    EXPECT_THAT(items(manager().getCollections()), ElementsAre(&a, &a));
+    ZrParameterCollectionObserver* observer = observerOf(a);
+    EXPECT_EQ(countOf(a.reactors(), observer), 2);
+    EXPECT_EQ(countOf(a1->reactors(), observer->parameterObserver()), 1);
+
+    // Each later addition reaches a visible palette once per registration.
+    log.clear();
+    ZrParameter* a2 = a.add(L"a2");
+    EXPECT_THAT(log, ElementsAre("IsVisible()", "addParameterDataInUI(a2,1)", "IsVisible()",
+                                 "addParameterDataInUI(a2,1)"));
+    EXPECT_EQ(countOf(a2->reactors(), observer->parameterObserver()), 1);
+}
+
+TEST_F(RegistrationTest, AnEmptyCollectionStillSetsTheImageListAndTheFilterLock) {
+    manager().registerCollection(&a, images);
+    EXPECT_THAT(log, ElementsAre("SetImageListAndIndexPair(image7,A)", "setFilterLock(true)",
+                                 "setFilterLock(false)"));
+}
+
+TEST_F(RegistrationTest, WithoutAPaletteHostTheParametersStillGetTheObserver) {
+    ZrTest::ScopedPaletteHost noPalette;
+    ZrParameter* a1 = a.add(L"a1");
+
+    EXPECT_EQ(manager().registerCollection(&a, images), Zrk::statusOk);
+
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_EQ(countOf(a1->reactors(), observerOf(a)->parameterObserver()), 1);
+}
+
+TEST_F(RegistrationTest, NullCollectionsAreRefusedBeforeAnythingHappens) {
+    manager().addReactor(&reactor);
+    EXPECT_EQ(manager().registerCollection(nullptr, images), Zrk::statusNullArgument);
+    EXPECT_EQ(manager().unRegisterCollection(nullptr), Zrk::statusNullArgument);
+    EXPECT_EQ(manager().setActiveCollection(nullptr), Zrk::statusNullArgument);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_THAT(items(manager().getCollections()), IsEmpty());
+}
+
+TEST_F(RegistrationTest, UnregisteringRemovesOneEntryAndClearsThePalette) {
+    ZrParameter* a1 = a.add(L"a1");
+    a.add(L"a2");
+    manager().registerCollection(&a, images);
+    manager().registerCollection(&b, images);
+    manager().registerCollection(&a, images);
+    ZrParameterCollectionObserver* observer = observerOf(a);
+    manager().addReactor(&reactor);
+    log.clear();
+
+    EXPECT_EQ(manager().unRegisterCollection(&a), Zrk::statusOk);
+
+    EXPECT_THAT(log,
+                ElementsAre("m.collectionToBeUnregistered(A)", "deleteParameterDataInUI([a1,a2])",
+                            "m.collectionUnregistered(A)"));
+    EXPECT_THAT(items(manager().getCollections()), ElementsAre(&b, &a));
+    EXPECT_EQ(countOf(a.reactors(), observer), 1);
+    // The parameter observer stays with the parameters.
+    EXPECT_EQ(countOf(a1->reactors(), observer->parameterObserver()), 1);
+}
+
+TEST_F(RegistrationTest, AnUnlistedCollectionStillGoesThroughEveryStep) {
+    manager().registerCollection(&a, images);
+    ZrParameterCollectionObserver* observer = observerOf(a);
+    b.add(L"b1");
+    b.addReactor(observer); // carries the observer without being registered
+    manager().setActiveCollection(&b);
+    manager().addReactor(&reactor);
+    log.clear();
+
+    EXPECT_EQ(manager().unRegisterCollection(&b), Zrk::statusInvalidInput);
+
+    EXPECT_THAT(log, ElementsAre("m.collectionToBeUnregistered(B)", "deleteParameterDataInUI([b1])",
+                                 "m.collectionUnregistered(B)"));
+    EXPECT_EQ(countOf(b.reactors(), observer), 0);
+    EXPECT_EQ(manager().getActiveCollection(), nullptr);
+    EXPECT_THAT(items(manager().getCollections()), ElementsAre(&a));
+}
+
+TEST_F(RegistrationTest, UnregisteringBeforeAnyRegistrationHasNoObserverToRemove) {
+    ZrParameterCollectionReactor foreign;
+    a.addReactor(&foreign);
+
+    EXPECT_EQ(manager().unRegisterCollection(&a), Zrk::statusInvalidInput);
+
+    EXPECT_THAT(items(a.reactors()), ElementsAre(&foreign));
+    a.removeReactor(&foreign);
+}
+
+TEST_F(RegistrationTest, UnregisteringTheActiveCollectionLeavesNoneAndSendsNoSwitch) {
+    manager().registerCollection(&a, images);
+    manager().setActiveCollection(&a);
+    manager().addReactor(&reactor);
+    log.clear();
+
+    manager().unRegisterCollection(&a);
+
+    EXPECT_EQ(manager().getActiveCollection(), nullptr);
+    EXPECT_THAT(log, ElementsAre("m.collectionToBeUnregistered(A)", "deleteParameterDataInUI([])",
+                                 "m.collectionUnregistered(A)"));
+    ZrParameter* parameter = nullptr;
+    EXPECT_EQ(manager().createParameter(parameter), Zrk::statusNoActiveCollection);
+    EXPECT_EQ(manager().addParameter(parameter), Zrk::statusNoActiveCollection);
+    EXPECT_EQ(parameter, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// RecordingPaletteHost.cpp - a palette host for tests that records calls and answers as told.
+#include "support/RecordingPaletteHost.h"
+
+#include "collections/ZrParameterCollection.h"
+#include "model/ZrParameter.h"
+#include "palette/ZrApParameterManagerESW.h"
+
+namespace ZrTest {
+
+namespace {
+
+std::string flag(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string strings(const ZrArray<ZrString>& texts) {
+    std::string out = "[";
+    for (int i = 0; i < texts.length(); ++i)
+        out += (i ? "," : "") + texts[i].toUtf8();
+    return out + "]";
+}
+
+} // namespace
+
+std::string describeParameters(const ZrArray<ZrParameter*>& parameters) {
+    std::string out = "[";
+    for (int i = 0; i < parameters.length(); ++i)
+        out += (i ? "," : "") + (parameters[i] ? parameters[i]->getName().toUtf8() : "null");
+    return out + "]";
+}
+
+std::string RecordingPaletteHost::describe(const void* object) const {
+    if (!object)
+        return "null";
+    const auto found = mLabels.find(object);
+    return found != mLabels.end() ? found->second : "object";
+}
+
+std::string RecordingPaletteHost::describe(const ZrParameter* parameter) const {
+    return parameter ? parameter->getName().toUtf8() : "null";
+}
+
+std::string RecordingPaletteHost::describe(const ZrParameterCollection* collection) const {
+    return collection ? collection->collectionName().toUtf8() : "null";
+}
+
+void RecordingPaletteHost::initialize(ZrParameterManager* manager) {
+    record("initialize(" + describe(manager) + ")");
+}
+
+bool RecordingPaletteHost::show(bool show, bool activate) {
+    record("show(" + flag(show) + "," + flag(activate) + ")");
+    return showAnswer;
+}
+
+bool RecordingPaletteHost::restore(bool restore) {
+    record("restore(" + flag(restore) + ")");
+    return restoreAnswer;
+}
+
+void RecordingPaletteHost::cancelCurrentEdit() {
+    record("cancelCurrentEdit()");
+}
+
+void RecordingPaletteHost::setESWLockUpdate(bool lock) {
+    record("setESWLockUpdate(" + flag(lock) + ")");
+}
+
+void RecordingPaletteHost::SetImageListAndIndexPair(CImageList& imageList,
+                                                    ZrParameterCollection* collection) {
+    record("SetImageListAndIndexPair(image" + std::to_string(imageList.id()) + "," +
+           describe(collection) + ")");
+}
+
+Zrk::ErrorStatus RecordingPaletteHost::updateParameterDataInUI(const ZrParameter* parameter) {
+    record("updateParameterDataInUI(" + describe(parameter) + ")");
+    return updateParameterAnswer;
+}
+
+Zrk::ErrorStatus RecordingPaletteHost::addParameterDataInUI(ZrParameter* parameter, int mode) {
+    record("addParameterDataInUI(" + describe(parameter) + "," + std::to_string(mode) + ")");
+    return addParameterAnswer;
+}
+
+void RecordingPaletteHost::deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) {
+    record("deleteParameterDataInUI(" + describeParameters(parameters) + ")");
+}
+
+void RecordingPaletteHost::repopulateGroupDataInUI(ZrParameterGroupCollection* groupCollection) {
+    record("repopulateGroupDataInUI(" + describe(groupCollection) + ")");
+}
+
+Zrk::ErrorStatus RecordingPaletteHost::updateCurrentGroupDataInUI(const ZrParameter* parameter) {
+    record("updateCurrentGroupDataInUI(" + describe(parameter) + ")");
+    return updateCurrentGroupAnswer;
+}
+
+void RecordingPaletteHost::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& message,
+                                               const ZrString& detail) {
+    record("showErrorTaskDialog(" + std::to_string(status) + "," + message.toUtf8() + "," +
+           detail.toUtf8() + ")");
+}
+
+void RecordingPaletteHost::markInvalidCell() {
+    record("markInvalidCell()");
+}
+
+bool RecordingPaletteHost::isListControlDeleted() const {
+    record("isListControlDeleted()");
+    return listControlDeleted;
+}
+
+void RecordingPaletteHost::setFilterLock(bool lock) {
+    record("setFilterLock(" + flag(lock) + ")");
+}
+
+void RecordingPaletteHost::refresh(bool force) {
+    record("refresh(" + flag(force) + ")");
+}
+
+bool RecordingPaletteHost::IsVisible() const {
+    record("IsVisible()");
+    return visible;
+}
+
+Zrk::ErrorStatus
+RecordingPaletteHost::setPredefinedExpressions(const ZrArray<ZrString>& expressions) {
+    record("setPredefinedExpressions(" + strings(expressions) + ")");
+    if (setPredefinedAnswer == Zrk::statusOk)
+        predefinedExpressions = expressions;
+    return setPredefinedAnswer;
+}
+
+void RecordingPaletteHost::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
+    record("getPredefinedExpressions()");
+    expressions = predefinedExpressions;
+}
+
+void RecordingPaletteHost::activeCollectionChanged(ZrParameterCollection* collection) {
+    record("activeCollectionChanged(" + describe(collection) + ")");
+}
+
+void RecordingPaletteHost::resetSearchPattern() {
+    record("resetSearchPattern()");
+}
+
+void RecordingPaletteHost::hideFilterTree(bool hide) {
+    record("hideFilterTree(" + flag(hide) + ")");
+}
+
+ZrParameterFilter* RecordingPaletteHost::getCurrentFilter() const {
+    record("getCurrentFilter()");
+    return currentFilter;
+}
+
+ScopedPaletteHost::ScopedPaletteHost() {
+    ZrApParameterManagerESW::instance()->setHost(nullptr);
+}
+
+ScopedPaletteHost::ScopedPaletteHost(IZrApParameterManagerESWHost& host) {
+    ZrApParameterManagerESW::instance()->setHost(&host);
+}
+
+ScopedPaletteHost::~ScopedPaletteHost() {
+    ZrApParameterManagerESW::instance()->setHost(nullptr);
+}
+
+} // namespace ZrTest
