@@ -1,6 +1,7 @@
 // ZrDefaultRuntimeServices.cpp - the built-in host's runtime services.
 #include "platform/ZrDefaultRuntimeServices.h"
 
+#include "platform/ZrModuleLoader.h"
 #include "platform/ZrRxDictionary.h"
 #include "platform/ZrRxDynamicLinker.h"
 #include "platform/ZrStringTable.h"
@@ -91,12 +92,12 @@ ZrRxDictionary* DefaultRuntimeServices::systemRegistry() {
     return registry;
 }
 
-bool DefaultRuntimeServices::isModuleLoaded(const wchar_t*) {
-    return false;
+bool DefaultRuntimeServices::isModuleLoaded(const wchar_t* moduleName) {
+    return isModuleLoadedByName(moduleName);
 }
 
-bool DefaultRuntimeServices::loadModule(const wchar_t*, bool, bool) {
-    return false;
+bool DefaultRuntimeServices::loadModule(const wchar_t* moduleName, bool, bool) {
+    return loadModuleByName(moduleName);
 }
 
 HMODULE DefaultRuntimeServices::loadLibrary(const wchar_t* fileName, HANDLE, unsigned long) {

@@ -1,0 +1,219 @@
+// TextPalette.cpp - a parameters palette that renders as text on standard output.
+#include "TextPalette.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string propertyText(const ZrParameter* parameter, const ZrString& name) {
+    const ZrParameterProperty* property = parameter->getProperty(name.kwszPtr());
+    if (!property)
+        return "";
+    const ZrDbEvalVariant& value = property->value();
+    return value.getType() == ZrDb::kDwgText ? value.textValue().toUtf8()
+                                             : zrdbEvalVariantToString(value).toUtf8();
+}
+
+// Prints rows of cells with every column as wide as its widest cell.
+void printTable(std::FILE* out, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths;
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            widths.resize(std::max(widths.size(), row.size()));
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    for (const auto& row : rows) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line += row[c];
+            if (c + 1 < row.size())
+                line += std::string(widths[c] - row[c].size() + 2, ' ');
+        }
+        std::fprintf(out, "  %s\n", line.c_str());
+    }
+}
+
+} // namespace
+
+void TextPalette::initialize(ZrParameterManager*) {
+    std::fprintf(mpOut, "[palette] attached to the parameter manager\n");
+}
+
+bool TextPalette::show(bool show, bool) {
+    if (mVisible != show)
+        std::fprintf(mpOut, "[palette] %s\n", show ? "shown" : "hidden");
+    mVisible = show;
+    changed();
+    return true;
+}
+
+bool TextPalette::restore(bool) {
+    return mVisible;
+}
+
+void TextPalette::cancelCurrentEdit() {
+    mpCurrentRow = nullptr;
+}
+
+void TextPalette::setESWLockUpdate(bool lock) {
+    mUpdateLocks = lock ? mUpdateLocks + 1 : 0;
+}
+
+void TextPalette::SetImageListAndIndexPair(CImageList&, ZrParameterCollection*) {}
+
+Zrk::ErrorStatus TextPalette::updateParameterDataInUI(const ZrParameter* parameter) {
+    mInvalidRows.erase(parameter);
+    changed();
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus TextPalette::addParameterDataInUI(ZrParameter* parameter, int) {
+    if (std::find(mRows.begin(), mRows.end(), parameter) == mRows.end())
+        mRows.push_back(parameter);
+    changed();
+    return Zrk::statusOk;
+}
+
+void TextPalette::deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) {
+    for (ZrParameter* parameter : parameters) {
+        mRows.erase(std::remove(mRows.begin(), mRows.end(), parameter), mRows.end());
+        mInvalidRows.erase(parameter);
+        if (mpCurrentRow == parameter)
+            mpCurrentRow = nullptr;
+    }
+    changed();
+}
+
+void TextPalette::repopulateGroupDataInUI(ZrParameterGroupCollection* groupCollection) {
+    mpGroups = groupCollection;
+    changed();
+}
+
+Zrk::ErrorStatus TextPalette::updateCurrentGroupDataInUI(const ZrParameter* parameter) {
+    mInvalidRows.erase(parameter);
+    changed();
+    return Zrk::statusOk;
+}
+
+void TextPalette::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& message,
+                                      const ZrString& detail) {
+    std::fprintf(mpOut, "[palette] error dialog: %s: %s", Zrk::statusName(status),
+                 message.toUtf8().c_str());
+    if (!detail.isEmpty())
+        std::fprintf(mpOut, " (%s)", detail.toUtf8().c_str());
+    std::fprintf(mpOut, "\n");
+}
+
+void TextPalette::markInvalidCell() {
+    if (mpCurrentRow)
+        mInvalidRows.insert(mpCurrentRow);
+    changed();
+}
+
+void TextPalette::setFilterLock(bool lock) {
+    mFilterLocked = lock;
+}
+
+void TextPalette::refresh(bool force) {
+    if (force)
+        mDirty = true;
+    if (mVisible && mDirty && mUpdateLocks == 0 && !mFilterLocked)
+        draw();
+}
+
+Zrk::ErrorStatus TextPalette::setPredefinedExpressions(const ZrArray<ZrString>& expressions) {
+    mPredefinedExpressions = expressions;
+    return Zrk::statusOk;
+}
+
+void TextPalette::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
+    expressions = mPredefinedExpressions;
+}
+
+void TextPalette::activeCollectionChanged(ZrParameterCollection* collection) {
+    mpActiveCollection = collection;
+    changed();
+}
+
+void TextPalette::resetSearchPattern() {
+    setFilter(nullptr);
+}
+
+void TextPalette::hideFilterTree(bool) {
+    changed();
+}
+
+void TextPalette::setFilter(ZrParameterFilter* filter) {
+    mpFilter = filter;
+    changed();
+}
+
+void TextPalette::changed() {
+    mDirty = true;
+}
+
+std::string TextPalette::groupNames(const ZrParameter* parameter) const {
+    ZrArray<short> indexes;
+    parameter->getGroupNameIndexes(indexes);
+    ZrArray<ZrString> names;
+    if (mpGroups)
+        mpGroups->getParameterGroups(names);
+    std::string text;
+    for (short index : indexes) {
+        std::string name = "#" + std::to_string(index);
+        for (const ZrString& candidate : names) {
+            short known = -1;
+            if (mpGroups->getGroupNameIndex(candidate, known) == Zrk::statusOk && known == index)
+                name = candidate.toUtf8();
+        }
+        text += (text.empty() ? "" : ",") + name;
+    }
+    return text;
+}
+
+std::vector<ZrParameter*> TextPalette::visibleRows() {
+    ZrArray<ZrParameter*> all;
+    for (ZrParameter* row : mRows)
+        all.append(row);
+    if (!mpFilter)
+        return mRows;
+    ZrArray<ZrParameter*> passed;
+    mpFilter->filterParameters(all, passed);
+    return std::vector<ZrParameter*>(passed.begin(), passed.end());
+}
+
+void TextPalette::draw() {
+    mDirty = false;
+    ZrArray<ZrColumnHeaderProperty> columns;
+    if (mpActiveCollection)
+        mpActiveCollection->getSupportedProperties(columns);
+
+    std::vector<std::vector<std::string>> table;
+    std::vector<std::string> header{" ", "Name", "Expression", "Value", "Groups"};
+    for (const ZrColumnHeaderProperty& column : columns)
+        header.push_back(column.mTitle.toUtf8());
+    table.push_back(header);
+
+    const std::vector<ZrParameter*> rows = visibleRows();
+    for (ZrParameter* parameter : rows) {
+        ZrString value;
+        parameter->getValueString(value);
+        std::vector<std::string> cells{
+            mInvalidRows.count(parameter) ? "!" : " ", parameter->getName().toUtf8(),
+            parameter->getExpression().toUtf8(), value.toUtf8(), groupNames(parameter)};
+        for (const ZrColumnHeaderProperty& column : columns)
+            cells.push_back(propertyText(parameter, column.mName));
+        table.push_back(cells);
+    }
+
+    std::string title = "[palette] " + std::to_string(rows.size()) + " of " +
+                        std::to_string(mRows.size()) + " parameters";
+    if (auto* group = dynamic_cast<ZrParameterGroupFilter*>(mpFilter)) {
+        ZrString name;
+        group->getGroupName(name);
+        title +=
+            std::string(", filter: ") + (group->isInverted() ? "not in " : "in ") + name.toUtf8();
+    }
+    std::fprintf(mpOut, "%s\n", title.c_str());
+    printTable(mpOut, table);
+}

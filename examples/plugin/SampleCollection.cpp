@@ -1,0 +1,67 @@
+// SampleCollection.cpp - the sample plug-in's collection and its column enabler.
+#include "SampleCollection.h"
+
+#include "SampleExpression.h"
+#include "SampleParameter.h"
+#include "SampleProperty.h"
+
+#include <unordered_set>
+
+namespace Sample {
+
+UserCollection::UserCollection(const wchar_t* name) : ZrParameterCollection(name) {}
+
+UserCollection::~UserCollection() {
+    std::unordered_set<ZrParameter*> unique(getParameters().begin(), getParameters().end());
+    for (ZrParameter* parameter : unique)
+        delete parameter;
+}
+
+Zrk::ErrorStatus UserCollection::createParameterInternal(ZrParameter*& parameter) {
+    parameter = new UserParameter(this);
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserCollection::checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) {
+    mLastRefusal = ZrString();
+    const std::unordered_set<ZrParameter*> leaving(parameters.begin(), parameters.end());
+    for (const ZrParameter* staying : getParameters()) {
+        if (leaving.count(const_cast<ZrParameter*>(staying)))
+            continue;
+        for (const ZrParameter* candidate : parameters)
+            if (refersTo(staying->getExpression(), candidate->getName())) {
+                mLastRefusal =
+                    ZrString::fromUtf8("\"" + staying->getName().toUtf8() + "\" still uses \"" +
+                                       candidate->getName().toUtf8() + "\".");
+                return Zrk::statusInvalidInput;
+            }
+    }
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserCollection::deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) {
+    // A pointer may be given twice; each object goes once.
+    std::unordered_set<ZrParameter*> unique(parameters.begin(), parameters.end());
+    for (ZrParameter* parameter : unique)
+        delete parameter;
+    return Zrk::statusOk;
+}
+
+ZrParameter* UserCollection::find(const ZrString& name) const {
+    for (ZrParameter* parameter : getParameters())
+        if (parameter->getName().compare(name) == 0)
+            return parameter;
+    return nullptr;
+}
+
+Zrk::ErrorStatus
+UserCollection::getSupportedPropertiesInternal(ZrArray<ZrColumnHeaderProperty>& properties) const {
+    properties.append(ZrColumnHeaderProperty{kDescription, L"Description", 0, false});
+    return Zrk::statusOk;
+}
+
+void TypeColumnEnabler::addSupportedProperties(ZrArray<ZrColumnHeaderProperty>& properties) {
+    properties.append(ZrColumnHeaderProperty{kType, L"Type", 0, true});
+}
+
+} // namespace Sample

@@ -1,0 +1,116 @@
+// SampleParameter.cpp - the sample plug-in's user parameter.
+#include "SampleParameter.h"
+
+#include "SampleExpression.h"
+#include "SampleProperty.h"
+
+namespace Sample {
+
+namespace {
+
+ZrString quoted(const ZrString& text) {
+    return ZrString::fromUtf8("\"" + text.toUtf8() + "\"");
+}
+
+ZrString concat(const ZrString& a, const char* b) {
+    return ZrString::fromUtf8(a.toUtf8() + b);
+}
+
+} // namespace
+
+UserParameter::UserParameter(ZrParameterCollection* owner) : ZrParameter(owner) {
+    addProperty(new TextProperty(kDescription, ZrString()));
+    addProperty(new TextProperty(kType, L"User", true));
+}
+
+Zrk::ErrorStatus UserParameter::getHighlightObjectId(ZrDbObjectId& id) {
+    id.setNull(); // user parameters stand for no drawing object
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserParameter::getDescription(ZrString& description) const {
+    const ZrParameterProperty* property = getProperty(kDescription);
+    description = property ? property->value().textValue() : ZrString();
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserParameter::setDescription(const ZrString& description) {
+    return setProperty(TextProperty(kDescription, description));
+}
+
+Zrk::ErrorStatus UserParameter::getValue(ZrDbEvalVariant& value) {
+    return evaluate(getExpression(), value) ? Zrk::statusOk : Zrk::statusInvalidInput;
+}
+
+Zrk::ErrorStatus UserParameter::getTypeName(ZrString& typeName) const {
+    typeName = L"User";
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserParameter::getValueString(ZrString& text) const {
+    ZrDbEvalVariant value;
+    if (!evaluate(getExpression(), value)) {
+        text = L"#error";
+        return Zrk::statusInvalidInput;
+    }
+    text = zrdbEvalVariantToString(value);
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserParameter::validateName(const ZrString& newName, ZrString& errorMessage) {
+    if (newName.isEmpty()) {
+        errorMessage = L"A parameter name may not be empty.";
+        return Zrk::statusInvalidInput;
+    }
+    if (!isIdentifier(newName)) {
+        errorMessage = concat(quoted(newName), " is not a name: use letters, digits and '_'.");
+        return Zrk::statusInvalidInput;
+    }
+    if (getOwner())
+        for (const ZrParameter* other : getOwner()->getParameters())
+            if (other && other != this && other->getName().compare(newName) == 0) {
+                errorMessage = concat(quoted(newName), " is taken by another parameter.");
+                return Zrk::statusInvalidInput;
+            }
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserParameter::validateExpression(const ZrString& newExpression,
+                                                   ZrString& errorMessage) {
+    ZrDbEvalVariant value;
+    if (!evaluate(newExpression, value)) {
+        errorMessage = concat(quoted(newExpression), " does not evaluate.");
+        return Zrk::statusInvalidInput;
+    }
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserParameter::updateParameterInternal(bool) {
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserParameter::addToGroup(const short& index, ZrString& errorMessage) {
+    ZrParameterGroupCollection* groups =
+        ZrParameterManager::getInstance().getActiveGroupCollection();
+    ZrArray<ZrString> names;
+    if (groups)
+        groups->getParameterGroups(names);
+    for (const ZrString& name : names) {
+        short known = -1;
+        if (groups->getGroupNameIndex(name, known) == Zrk::statusOk && known == index)
+            return Zrk::statusOk;
+    }
+    errorMessage = ZrString::fromUtf8("No group has the index " + std::to_string(index) + ".");
+    return Zrk::statusInvalidInput;
+}
+
+Zrk::ErrorStatus UserParameter::removeFromGroup(const short&, ZrString&) {
+    return Zrk::statusOk;
+}
+
+bool UserParameter::evaluate(const ZrString& expression, ZrDbEvalVariant& value) const {
+    std::set<std::wstring> visiting{getName().kwszPtr()};
+    return evaluateExpression(expression, getOwner(), value, visiting);
+}
+
+} // namespace Sample

@@ -1,0 +1,40 @@
+// SampleParameter.h - the sample plug-in's user parameter.
+//
+// A named expression over numbers and other parameters of its collection. Names
+// must be identifiers and unique in the collection; expressions must evaluate.
+// Membership of a group needs the group to exist in the registered group
+// collection. Every parameter carries a "Description" and a read-only "Type".
+#pragma once
+
+#include "ZrParameters.h"
+
+namespace Sample {
+
+class UserParameter : public ZrParameter {
+public:
+    explicit UserParameter(ZrParameterCollection* owner);
+
+    Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId& id) override;
+    Zrk::ErrorStatus getDescription(ZrString& description) const override;
+    Zrk::ErrorStatus setDescription(const ZrString& description) override;
+    Zrk::ErrorStatus getValue(ZrDbEvalVariant& value) override;
+    Zrk::ErrorStatus getTypeName(ZrString& typeName) const override;
+    Zrk::ErrorStatus getValueString(ZrString& text) const override;
+
+    Zrk::ErrorStatus validateName(const ZrString& newName, ZrString& errorMessage) override;
+    Zrk::ErrorStatus validateExpression(const ZrString& newExpression,
+                                        ZrString& errorMessage) override;
+    Zrk::ErrorStatus updateParameterInternal(bool notify) override;
+
+    using ZrParameter::addToGroup;
+    using ZrParameter::removeFromGroup;
+
+protected:
+    Zrk::ErrorStatus addToGroup(const short& index, ZrString& errorMessage) override;
+    Zrk::ErrorStatus removeFromGroup(const short& index, ZrString& errorMessage) override;
+
+private:
+    bool evaluate(const ZrString& expression, ZrDbEvalVariant& value) const;
+};
+
+} // namespace Sample

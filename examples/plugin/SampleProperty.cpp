@@ -1,0 +1,26 @@
+// SampleProperty.cpp - the sample plug-in's text property.
+#include "SampleProperty.h"
+
+namespace Sample {
+
+TextProperty::TextProperty(const wchar_t* name, const ZrString& text, bool readOnly)
+    : ZrParameterProperty(name, readOnly) {
+    value() = text;
+}
+
+Zrk::ErrorStatus TextProperty::applyValue(const ZrParameterProperty& newProperty, ZrString& message,
+                                          ZrString& detail) {
+    if (isReadOnly()) {
+        message = ZrString::fromUtf8("\"" + getName().toUtf8() + "\" is read-only.");
+        detail = L"The value is set by the plug-in.";
+        return Zrk::statusNotSupported;
+    }
+    if (newProperty.value().getType() != ZrDb::kDwgText) {
+        message = ZrString::fromUtf8("\"" + getName().toUtf8() + "\" takes text.");
+        return Zrk::statusInvalidInput;
+    }
+    value() = newProperty.value();
+    return Zrk::statusOk;
+}
+
+} // namespace Sample

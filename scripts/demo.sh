@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the console host, the sample plug-in and the palette module, then runs the demo session.
+# Usage: scripts/demo.sh [script]   (default: examples/demo.zrs; "-" for an interactive session)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$root/build
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)" --target zrhost >/dev/null
+
+script=${1:-$root/examples/demo.zrs}
+if [ "$script" = "-" ]; then
+  exec "$build/bin/zrhost"
+fi
+exec "$build/bin/zrhost" "$script"
