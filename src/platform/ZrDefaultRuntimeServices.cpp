@@ -45,16 +45,8 @@ std::optional<fs::path> libraryFolder() {
 
 std::vector<fs::path> searchFolders() {
     std::vector<fs::path> folders;
-    if (const char* path = std::getenv("ZR_MODULE_PATH")) {
-        const std::string list(path);
-        std::size_t start = 0;
-        while (start <= list.size()) {
-            const std::size_t stop = std::min(list.find(':', start), list.size());
-            if (stop > start)
-                folders.emplace_back(list.substr(start, stop - start));
-            start = stop + 1;
-        }
-    }
+    for (const std::string& folder : environmentModuleFolders())
+        folders.emplace_back(folder);
     if (const auto folder = libraryFolder())
         folders.push_back(*folder);
     return folders;

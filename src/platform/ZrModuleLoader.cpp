@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -13,6 +14,18 @@
 namespace ZrHost {
 
 namespace {
+
+std::vector<std::string> splitFolders(const std::string& list) {
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        if (end > start)
+            folders.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return folders;
+}
 
 std::string& programSearchPath() {
     static std::string* folders = new std::string();
@@ -25,17 +38,9 @@ std::map<std::string, void*>& loadedModules() {
 }
 
 std::vector<std::string> searchFolders() {
-    std::string all = programSearchPath();
-    if (const char* env = std::getenv("ZR_MODULE_PATH"))
-        all += std::string(all.empty() ? "" : ":") + env;
-    std::vector<std::string> folders;
-    std::size_t start = 0;
-    while (start <= all.size()) {
-        const std::size_t end = std::min(all.find(':', start), all.size());
-        if (end > start)
-            folders.push_back(all.substr(start, end - start));
-        start = end + 1;
-    }
+    std::vector<std::string> folders = splitFolders(programSearchPath());
+    for (std::string& folder : environmentModuleFolders())
+        folders.push_back(std::move(folder));
     return folders;
 }
 
@@ -65,6 +70,11 @@ EntryPoint ownEntryPoint(void* handle, const std::string& path) {
 
 void setModuleSearchPath(const std::string& folders) {
     programSearchPath() = folders;
+}
+
+std::vector<std::string> environmentModuleFolders() {
+    const char* path = std::getenv("ZR_MODULE_PATH");
+    return path ? splitFolders(path) : std::vector<std::string>();
 }
 
 bool isModuleLoadedByName(const wchar_t* moduleName) {

@@ -11,6 +11,7 @@
 #include "platform/ZrExport.h"
 
 #include <string>
+#include <vector>
 
 namespace ZrHost {
 
@@ -22,5 +23,8 @@ ZR_PARAMETER_API bool isModuleLoadedByName(const wchar_t* moduleName);
 ZR_PARAMETER_API bool loadModuleByName(const wchar_t* moduleName);
 // The operating system's handle of a loaded module, or null.
 ZR_PARAMETER_API void* loadedModuleHandle(const wchar_t* moduleName);
+
+// The folders named by ZR_MODULE_PATH, in order; empty entries are skipped.
+std::vector<std::string> environmentModuleFolders();
 
 } // namespace ZrHost
