@@ -28,6 +28,7 @@
 
 #include "model/ZrParameter.h"
 #include "model/ZrParameterProperty.h"
+#include "model/ZrParameterProtocolChecker.h"
 #include "model/ZrParameterReactor.h"
 #include "model/ZrParameterValueSet.h"
 #include "model/ZrReactorList.h"
