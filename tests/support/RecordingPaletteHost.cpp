@@ -13,20 +13,28 @@ std::string flag(bool value) {
     return value ? "true" : "false";
 }
 
-std::string strings(const ZrArray<ZrString>& texts) {
+// "[a,b]", each item as `describe` gives it.
+template <typename Item, typename Describe>
+std::string listOf(const ZrArray<Item>& items, Describe describe) {
     std::string out = "[";
-    for (int i = 0; i < texts.length(); ++i)
-        out += (i ? "," : "") + texts[i].toUtf8();
+    for (int i = 0; i < items.length(); ++i) {
+        if (i)
+            out += ',';
+        out += describe(items[i]);
+    }
     return out + "]";
+}
+
+std::string strings(const ZrArray<ZrString>& texts) {
+    return listOf(texts, [](const ZrString& text) { return text.toUtf8(); });
 }
 
 } // namespace
 
 std::string describeParameters(const ZrArray<ZrParameter*>& parameters) {
-    std::string out = "[";
-    for (int i = 0; i < parameters.length(); ++i)
-        out += (i ? "," : "") + (parameters[i] ? parameters[i]->getName().toUtf8() : "null");
-    return out + "]";
+    return listOf(parameters, [](const ZrParameter* parameter) {
+        return parameter ? parameter->getName().toUtf8() : std::string("null");
+    });
 }
 
 std::string RecordingPaletteHost::describe(const void* object) const {
