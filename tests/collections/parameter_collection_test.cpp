@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -55,13 +56,13 @@ public:
     void parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) override {
         mLog.push_back(mName + ":parametersToBeDeleted(" + describeParameters(parameters) + ")");
         pLastDeleted = &parameters;
-        if (pJoiner) // adds a reactor while it is being told
-            pCollection->addReactor(std::exchange(pJoiner, nullptr));
+        if (auto action = std::exchange(onceWhenToldOfDeletion, nullptr))
+            action();
     }
 
     const ZrArray<ZrParameter*>* pLastDeleted = nullptr;
-    ZrParameterCollectionReactor* pJoiner = nullptr;
-    ZrParameterCollection* pCollection = nullptr;
+    // Run the first time the reactor hears of a deletion, inside the notification.
+    std::function<void()> onceWhenToldOfDeletion;
 
 private:
     std::string mName;
@@ -150,8 +151,7 @@ TEST_F(ParameterCollection, ReactorListAcceptsDuplicates) {
 TEST_F(ParameterCollection, ReactorAddedDuringANotificationIsToldInTheSameLoop) {
     fill("ab");
     collection.addReactor(&first);
-    first.pJoiner = &second;
-    first.pCollection = &collection;
+    first.onceWhenToldOfDeletion = [&] { collection.addReactor(&second); };
 
     collection.deleteParameters(collection.getParameters());
 
@@ -236,6 +236,22 @@ TEST_F(ParameterCollection, DeletingItsOwnListEmptiesItAfterTellingTheWholeList)
     EXPECT_EQ(log, (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
                           "first:parametersToBeDeleted([a,b,c])",
                           "deleteParametersInternal([a,b,c])", "setESWLockUpdate(false)"}));
+    EXPECT_TRUE(collection.getParameters().isEmpty());
+}
+
+// The lock is decided once: a list that shrinks during the deletion (here by a
+// nested deletion from a reactor) must not leave the palette locked.
+TEST_F(ParameterCollection, UpdateLockIsReleasedWhenTheListShrinksMeanwhile) {
+    fill("ab");
+    collection.addReactor(&first);
+    first.onceWhenToldOfDeletion = [&] { collection.deleteParameters(letter.list("a")); };
+
+    collection.deleteParameters(collection.getParameters());
+
+    EXPECT_EQ(log, (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
+                          "first:parametersToBeDeleted([a,b])", "cancelCurrentEdit()",
+                          "first:parametersToBeDeleted([a])", "deleteParametersInternal([a])",
+                          "deleteParametersInternal([b])", "setESWLockUpdate(false)"}));
     EXPECT_TRUE(collection.getParameters().isEmpty());
 }
 
