@@ -15,6 +15,7 @@ Zrk::ErrorStatus RecordingEntity::pushHighlight(const ZrDbFullSubentPath& path, 
         mpLog->push_back("push");
     lastStyle = style;
     lastSubent = path.subentId();
+    lastPathId = path.objectId();
     if (throwOnHighlight)
         throw std::runtime_error("highlight failed");
     return pushAnswer == Zrk::statusOk ? ZrDbEntity::pushHighlight(path, style) : pushAnswer;
@@ -24,6 +25,7 @@ Zrk::ErrorStatus RecordingEntity::popHighlight(const ZrDbFullSubentPath& path) {
     if (mpLog)
         mpLog->push_back("pop");
     lastSubent = path.subentId();
+    lastPathId = path.objectId();
     if (throwOnHighlight)
         throw std::runtime_error("highlight failed");
     return popAnswer == Zrk::statusOk ? ZrDbEntity::popHighlight(path) : popAnswer;
@@ -35,9 +37,10 @@ Zrk::ErrorStatus RecordingEntity::close() {
     return Zrk::statusOk;
 }
 
-Zrk::ErrorStatus ScriptedDbServices::openObject(ZrDbEntity*& entity, const ZrDbObjectId&,
+Zrk::ErrorStatus ScriptedDbServices::openObject(ZrDbEntity*& entity, const ZrDbObjectId& id,
                                                 ZrDb::OpenMode mode, bool openErased) {
     ++openCount;
+    lastOpenedId = id;
     lastMode = mode;
     lastOpenErased = openErased;
     log.push_back("open");

@@ -25,6 +25,7 @@ public:
     bool throwOnHighlight = false;
     int lastStyle = -1;
     ZrDbSubentId lastSubent{-1, -1};
+    ZrDbObjectId lastPathId;
 
 private:
     std::vector<std::string>* mpLog;
@@ -42,6 +43,7 @@ public:
     Zrk::ErrorStatus openAnswer = Zrk::statusOk;
     ZrDbEntity* entityToOpen = nullptr; // handed out as is
     int openCount = 0;
+    ZrDbObjectId lastOpenedId;
     ZrDb::OpenMode lastMode = ZrDb::kForWrite;
     bool lastOpenErased = true;
 };
