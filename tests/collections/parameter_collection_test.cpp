@@ -1,7 +1,7 @@
 // parameter_collection_test.cpp - the parameter collection: lists, reactors, enablers, deletion.
-#include "collections/NamedTestParameter.h"
 #include "collections/ZrParameterCollection.h"
 #include "support/RecordingPaletteHost.h"
+#include "support/TestParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-using ZrCollectionsTest::NamedTestParameter;
 using ZrTest::describeParameters;
 using ZrTest::RecordingPaletteHost;
 using ZrTest::ScopedPaletteHost;
+using ZrTest::TestParameter;
 
 // A collection whose deletion hook records what it is given and, if told to,
 // destroys the parameter objects as a concrete collection would.
@@ -75,7 +75,7 @@ public:
     ZrParameter* operator()(char letter) {
         auto& parameter = mParameters[letter];
         if (!parameter)
-            parameter = std::make_unique<NamedTestParameter>(std::wstring(1, letter).c_str());
+            parameter = std::make_unique<TestParameter>(std::wstring(1, letter).c_str(), L"");
         return parameter.get();
     }
     ZrArray<ZrParameter*> list(const std::string& letters) {
@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    std::map<char, std::unique_ptr<NamedTestParameter>> mParameters;
+    std::map<char, std::unique_ptr<TestParameter>> mParameters;
 };
 
 std::string letters(const ZrArray<ZrParameter*>& parameters) {
@@ -270,7 +270,7 @@ TEST_F(ParameterCollection, HookMayDestroyTheParameters) {
     collection.addReactor(&first);
     std::vector<ZrParameter*> made;
     for (const wchar_t* name : {L"p0", L"p1", L"p2", L"p3", L"p4"}) {
-        made.push_back(new NamedTestParameter(name));
+        made.push_back(new TestParameter(name, L""));
         collection.addParameter(made.back());
     }
     ZrArray<ZrParameter*> some;
