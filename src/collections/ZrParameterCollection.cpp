@@ -4,7 +4,12 @@
 #include "model/ZrReactorList.h"
 #include "palette/ZrApParameterManagerESW.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
+
+#if defined(_MSC_VER)
+#include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -17,21 +22,91 @@ bool sameEntries(const ZrArray<ZrParameter*>& a, const ZrArray<ZrParameter*>& b)
     return true;
 }
 
+// Asks the processor to start loading `address`; only a hint.
+inline void prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+    _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
+#else
+    (void)address;
+#endif
+}
+
+// How many times each pointer is still to be dropped: an open-addressed table
+// with linear probing, at most half full, so that filling it and every lookup
+// cost constant time. Pointer values only are compared: the objects may be gone.
+class DropCounts {
+public:
+    // Lookups this many entries ahead are announced with prefetchSlot, so that
+    // the loads of a large table overlap instead of waiting on memory one by one.
+    static constexpr int kLookAhead = 16;
+
+    explicit DropCounts(const ZrArray<ZrParameter*>& pointers) {
+        int bits = 1;
+        while ((std::size_t{1} << bits) < 2 * static_cast<std::size_t>(pointers.length()))
+            ++bits;
+        mShift = 64 - bits;
+        mSlots.resize(std::size_t{1} << bits);
+        const int length = pointers.length();
+        for (int i = 0; i < length; ++i) {
+            if (i + kLookAhead < length)
+                prefetchSlot(pointers[i + kLookAhead]);
+            if (const ZrParameter* pointer = pointers[i]) // null never matches an entry
+                ++claim(pointer).count;
+        }
+    }
+
+    void prefetchSlot(const ZrParameter* pointer) const { prefetch(&mSlots[home(pointer)]); }
+
+    // Uses up one count of `pointer`; false when none is left.
+    bool takeOne(const ZrParameter* pointer) {
+        Slot& slot = mSlots[find(pointer)];
+        if (slot.count == 0) // also an empty slot: the pointer was never given
+            return false;
+        --slot.count;
+        return true;
+    }
+
+private:
+    struct Slot {
+        const ZrParameter* pointer = nullptr;
+        int count = 0;
+    };
+
+    std::size_t home(const ZrParameter* pointer) const {
+        return (reinterpret_cast<std::uintptr_t>(pointer) * 0x9E3779B97F4A7C15ull) >> mShift;
+    }
+    // The slot that holds `pointer`, or the empty slot where it would go.
+    std::size_t find(const ZrParameter* pointer) const {
+        const std::size_t mask = mSlots.size() - 1;
+        std::size_t index = home(pointer);
+        while (mSlots[index].pointer && mSlots[index].pointer != pointer)
+            index = (index + 1) & mask;
+        return index;
+    }
+    Slot& claim(const ZrParameter* pointer) {
+        Slot& slot = mSlots[find(pointer)];
+        slot.pointer = pointer;
+        return slot;
+    }
+
+    std::vector<Slot> mSlots;
+    int mShift = 63;
+};
+
 // Drops from `list`, for each pointer given k times in `dropped`, its first k
-// occurrences; every other entry keeps its place in order. One pass over each
-// list. Pointer values only are compared: the objects may be gone already.
+// occurrences; every other entry keeps its place in order. One pass over each list.
 void dropEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& dropped) {
-    std::unordered_map<const ZrParameter*, int> toDrop;
-    toDrop.reserve(static_cast<std::size_t>(dropped.length()));
-    for (const ZrParameter* parameter : dropped)
-        ++toDrop[parameter];
+    DropCounts counts(dropped);
+    const int length = list.length();
     int kept = 0;
-    for (int i = 0; i < list.length(); ++i) {
-        const auto found = toDrop.find(list[i]);
-        if (found != toDrop.end() && found->second > 0)
-            --found->second;
-        else
-            list[kept++] = list[i];
+    for (int i = 0; i < length; ++i) {
+        if (i + DropCounts::kLookAhead < length)
+            counts.prefetchSlot(list[i + DropCounts::kLookAhead]);
+        ZrParameter* entry = list[i];
+        if (!counts.takeOne(entry))
+            list[kept++] = entry;
     }
     list.setLogicalLength(kept);
 }

@@ -1,11 +1,12 @@
 // parameter_collection_test.cpp - the parameter collection: lists, reactors, enablers, deletion.
-#include "collections/NamedTestParameter.h"
 #include "collections/ZrParameterCollection.h"
 #include "support/RecordingPaletteHost.h"
+#include "support/TestParameter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -15,10 +16,10 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-using ZrCollectionsTest::NamedTestParameter;
 using ZrTest::describeParameters;
 using ZrTest::RecordingPaletteHost;
 using ZrTest::ScopedPaletteHost;
+using ZrTest::TestParameter;
 
 // A collection whose deletion hook records what it is given and, if told to,
 // destroys the parameter objects as a concrete collection would.
@@ -55,13 +56,13 @@ public:
     void parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) override {
         mLog.push_back(mName + ":parametersToBeDeleted(" + describeParameters(parameters) + ")");
         pLastDeleted = &parameters;
-        if (pJoiner) // adds a reactor while it is being told
-            pCollection->addReactor(std::exchange(pJoiner, nullptr));
+        if (auto action = std::exchange(onceWhenToldOfDeletion, nullptr))
+            action();
     }
 
     const ZrArray<ZrParameter*>* pLastDeleted = nullptr;
-    ZrParameterCollectionReactor* pJoiner = nullptr;
-    ZrParameterCollection* pCollection = nullptr;
+    // Run the first time the reactor hears of a deletion, inside the notification.
+    std::function<void()> onceWhenToldOfDeletion;
 
 private:
     std::string mName;
@@ -74,7 +75,7 @@ public:
     ZrParameter* operator()(char letter) {
         auto& parameter = mParameters[letter];
         if (!parameter)
-            parameter = std::make_unique<NamedTestParameter>(std::wstring(1, letter).c_str());
+            parameter = std::make_unique<TestParameter>(std::wstring(1, letter).c_str(), L"");
         return parameter.get();
     }
     ZrArray<ZrParameter*> list(const std::string& letters) {
@@ -85,7 +86,7 @@ public:
     }
 
 private:
-    std::map<char, std::unique_ptr<NamedTestParameter>> mParameters;
+    std::map<char, std::unique_ptr<TestParameter>> mParameters;
 };
 
 std::string letters(const ZrArray<ZrParameter*>& parameters) {
@@ -150,8 +151,7 @@ TEST_F(ParameterCollection, ReactorListAcceptsDuplicates) {
 TEST_F(ParameterCollection, ReactorAddedDuringANotificationIsToldInTheSameLoop) {
     fill("ab");
     collection.addReactor(&first);
-    first.pJoiner = &second;
-    first.pCollection = &collection;
+    first.onceWhenToldOfDeletion = [&] { collection.addReactor(&second); };
 
     collection.deleteParameters(collection.getParameters());
 
@@ -239,6 +239,22 @@ TEST_F(ParameterCollection, DeletingItsOwnListEmptiesItAfterTellingTheWholeList)
     EXPECT_TRUE(collection.getParameters().isEmpty());
 }
 
+// The lock is decided once: a list that shrinks during the deletion (here by a
+// nested deletion from a reactor) must not leave the palette locked.
+TEST_F(ParameterCollection, UpdateLockIsReleasedWhenTheListShrinksMeanwhile) {
+    fill("ab");
+    collection.addReactor(&first);
+    first.onceWhenToldOfDeletion = [&] { collection.deleteParameters(letter.list("a")); };
+
+    collection.deleteParameters(collection.getParameters());
+
+    EXPECT_EQ(log, (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
+                          "first:parametersToBeDeleted([a,b])", "cancelCurrentEdit()",
+                          "first:parametersToBeDeleted([a])", "deleteParametersInternal([a])",
+                          "deleteParametersInternal([b])", "setESWLockUpdate(false)"}));
+    EXPECT_TRUE(collection.getParameters().isEmpty());
+}
+
 TEST_F(ParameterCollection, PointersAreDroppedWhateverTheHookAnswers) {
     fill("abc");
     collection.hookAnswer = Zrk::statusNotApplicable;
@@ -254,7 +270,7 @@ TEST_F(ParameterCollection, HookMayDestroyTheParameters) {
     collection.addReactor(&first);
     std::vector<ZrParameter*> made;
     for (const wchar_t* name : {L"p0", L"p1", L"p2", L"p3", L"p4"}) {
-        made.push_back(new NamedTestParameter(name));
+        made.push_back(new TestParameter(name, L""));
         collection.addParameter(made.back());
     }
     ZrArray<ZrParameter*> some;

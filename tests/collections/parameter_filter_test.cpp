@@ -1,22 +1,30 @@
 // parameter_filter_test.cpp - the group filter: membership, inversion, odd inputs, rename.
-#include "collections/NamedTestParameter.h"
 #include "collections/ZrParameterFilter.h"
 #include "support/RecordingPaletteHost.h"
+#include "support/TestParameter.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
 
-using ZrCollectionsTest::NamedTestParameter;
 using ZrTest::describeParameters;
+using ZrTest::TestParameter;
+
+ZrArray<short> groups(std::initializer_list<short> indexes) {
+    ZrArray<short> list;
+    for (short index : indexes)
+        list.append(index);
+    return list;
+}
 
 class GroupFilter : public testing::Test {
 protected:
     GroupFilter() {
-        inTwoAndFive.setGroups({2, 5});
-        inMinusOne.setGroups({-1});
+        inTwoAndFive.setGroupNameIndexes(groups({2, 5}));
+        inMinusOne.setGroupNameIndexes(groups({-1}));
         inputs.append(&inTwoAndFive);
         inputs.append(nullptr);
         inputs.append(&inNone);
@@ -33,9 +41,9 @@ protected:
         return describeParameters(out);
     }
 
-    NamedTestParameter inTwoAndFive{L"in2and5"};
-    NamedTestParameter inNone{L"inNone"};
-    NamedTestParameter inMinusOne{L"inMinus1"};
+    TestParameter inTwoAndFive{L"in2and5", L""};
+    TestParameter inNone{L"inNone", L""};
+    TestParameter inMinusOne{L"inMinus1", L""};
     ZrArray<ZrParameter*> inputs;
 };
 

@@ -45,8 +45,11 @@ public:
         ZrArray<ZrString> groups;
         getParameterGroups(groups);
         std::string out;
-        for (int i = 0; i < groups.length(); ++i)
-            out += (i ? "," : "") + groups[i].toUtf8();
+        for (int i = 0; i < groups.length(); ++i) {
+            if (i)
+                out += ',';
+            out += groups[i].toUtf8();
+        }
         return out;
     }
 

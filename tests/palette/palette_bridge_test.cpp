@@ -1,11 +1,11 @@
 // palette_bridge_test.cpp - the palette bridge: defaults, forwarding, sinks, on-demand load.
-#include "collections/NamedTestParameter.h"
 #include "collections/ZrParameterCollection.h"
 #include "collections/ZrParameterFilter.h"
 #include "palette/ZrApParameterManagerESW.h"
 #include "platform/ZrHost.h"
 #include "support/RecordingPaletteHost.h"
 #include "support/ScriptedModuleLoader.h"
+#include "support/TestParameter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-using ZrCollectionsTest::NamedTestParameter;
 using ZrTest::RecordingPaletteHost;
 using ZrTest::ScopedPaletteHost;
 using ZrTest::ScriptedModuleLoader;
+using ZrTest::TestParameter;
 
 ZrApParameterManagerESW& bridge() {
     return *ZrApParameterManagerESW::instance();
@@ -47,7 +47,7 @@ ZrParameterFilter* reservedFilterValue(std::uintptr_t value) {
 TEST(PaletteBridge, AnswersDefaultsWithoutHost) {
     ScopedPaletteHost noHost;
     ZrApParameterManagerESW& palette = bridge();
-    NamedTestParameter width(L"width");
+    TestParameter width(L"width", L"");
     ZrArray<ZrParameter*> parameters;
     parameters.append(&width);
     ZrArray<ZrString> expressions;
@@ -89,8 +89,8 @@ TEST(PaletteBridge, ForwardsEveryOperationUnchanged) {
     loader.loaded.insert(L"ZrParameter.zmx");
     ZrHost::ScopedInstall<ZrHost::RuntimeServices> runtime(loader);
 
-    NamedTestParameter width(L"width");
-    NamedTestParameter depth(L"depth");
+    TestParameter width(L"width", L"");
+    TestParameter depth(L"depth", L"");
     ZrArray<ZrParameter*> parameters;
     parameters.append(&width);
     parameters.append(&depth);

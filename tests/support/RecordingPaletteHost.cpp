@@ -4,6 +4,7 @@
 #include "collections/ZrParameterCollection.h"
 #include "model/ZrParameter.h"
 #include "palette/ZrApParameterManagerESW.h"
+#include "support/Describe.h"
 
 namespace ZrTest {
 
@@ -13,39 +14,41 @@ std::string flag(bool value) {
     return value ? "true" : "false";
 }
 
-std::string strings(const ZrArray<ZrString>& texts) {
+// "[a,b]", each item as `describe` gives it.
+template <typename Item, typename Describe>
+std::string listOf(const ZrArray<Item>& items, Describe describe) {
     std::string out = "[";
-    for (int i = 0; i < texts.length(); ++i)
-        out += (i ? "," : "") + texts[i].toUtf8();
+    for (int i = 0; i < items.length(); ++i) {
+        if (i)
+            out += ',';
+        out += describe(items[i]);
+    }
     return out + "]";
+}
+
+std::string strings(const ZrArray<ZrString>& texts) {
+    return listOf(texts, [](const ZrString& text) { return text.toUtf8(); });
 }
 
 } // namespace
 
 std::string describeParameters(const ZrArray<ZrParameter*>& parameters) {
-    std::string out = "[";
-    for (int i = 0; i < parameters.length(); ++i)
-        out += (i ? "," : "") + (parameters[i] ? parameters[i]->getName().toUtf8() : "null");
-    return out + "]";
+    return listOf(parameters, [](const ZrParameter* parameter) { return describe(parameter); });
 }
 
-std::string RecordingPaletteHost::describe(const void* object) const {
+std::string RecordingPaletteHost::labelOf(const void* object) const {
     if (!object)
         return "null";
     const auto found = mLabels.find(object);
     return found != mLabels.end() ? found->second : "object";
 }
 
-std::string RecordingPaletteHost::describe(const ZrParameter* parameter) const {
-    return parameter ? parameter->getName().toUtf8() : "null";
-}
-
-std::string RecordingPaletteHost::describe(const ZrParameterCollection* collection) const {
+std::string RecordingPaletteHost::nameOf(const ZrParameterCollection* collection) const {
     return collection ? collection->collectionName().toUtf8() : "null";
 }
 
 void RecordingPaletteHost::initialize(ZrParameterManager* manager) {
-    record("initialize(" + describe(manager) + ")");
+    record("initialize(" + labelOf(manager) + ")");
 }
 
 bool RecordingPaletteHost::show(bool show, bool activate) {
@@ -69,7 +72,7 @@ void RecordingPaletteHost::setESWLockUpdate(bool lock) {
 void RecordingPaletteHost::SetImageListAndIndexPair(CImageList& imageList,
                                                     ZrParameterCollection* collection) {
     record("SetImageListAndIndexPair(image" + std::to_string(imageList.id()) + "," +
-           describe(collection) + ")");
+           nameOf(collection) + ")");
 }
 
 Zrk::ErrorStatus RecordingPaletteHost::updateParameterDataInUI(const ZrParameter* parameter) {
@@ -87,7 +90,7 @@ void RecordingPaletteHost::deleteParameterDataInUI(const ZrArray<ZrParameter*>& 
 }
 
 void RecordingPaletteHost::repopulateGroupDataInUI(ZrParameterGroupCollection* groupCollection) {
-    record("repopulateGroupDataInUI(" + describe(groupCollection) + ")");
+    record("repopulateGroupDataInUI(" + labelOf(groupCollection) + ")");
 }
 
 Zrk::ErrorStatus RecordingPaletteHost::updateCurrentGroupDataInUI(const ZrParameter* parameter) {
@@ -137,7 +140,7 @@ void RecordingPaletteHost::getPredefinedExpressions(ZrArray<ZrString>& expressio
 }
 
 void RecordingPaletteHost::activeCollectionChanged(ZrParameterCollection* collection) {
-    record("activeCollectionChanged(" + describe(collection) + ")");
+    record("activeCollectionChanged(" + nameOf(collection) + ")");
 }
 
 void RecordingPaletteHost::resetSearchPattern() {

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ZrTest {
@@ -28,7 +29,7 @@ public:
 
     const std::vector<std::string>& calls() const { return *mpLog; }
     void clearCalls() { mpLog->clear(); }
-    // The name under which `object` (a manager, a group collection, a filter) is recorded.
+    // The name under which `object` (a manager, a group collection) is recorded.
     void label(const void* object, std::string name) { mLabels[object] = std::move(name); }
 
     void initialize(ZrParameterManager* manager) override;
@@ -75,9 +76,8 @@ public:
 
 private:
     void record(const std::string& call) const { mpLog->push_back(call); }
-    std::string describe(const void* object) const;
-    std::string describe(const ZrParameter* parameter) const;
-    std::string describe(const ZrParameterCollection* collection) const;
+    std::string labelOf(const void* object) const;
+    std::string nameOf(const ZrParameterCollection* collection) const;
 
     mutable std::vector<std::string> mOwnLog;
     std::vector<std::string>* mpLog = &mOwnLog;
