@@ -72,7 +72,9 @@ public:
 
     Zrk::ErrorStatus addPropertyEnabler(ZrParameterPropertyEnabler* enabler);
     Zrk::ErrorStatus removePropertyEnabler(ZrParameterPropertyEnabler* enabler);
-    const ZrArray<ZrParameterPropertyEnabler*>& propertyEnablers() const { return mPropertyEnablers; }
+    const ZrArray<ZrParameterPropertyEnabler*>& propertyEnablers() const {
+        return mPropertyEnablers;
+    }
 
     Zrk::ErrorStatus getSupportedProperties(ZrArray<ZrColumnHeaderProperty>& properties) const;
 

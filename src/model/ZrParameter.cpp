@@ -42,11 +42,10 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
 Zrk::ErrorStatus ZrParameter::setName(const ZrString& newName) {
     if (newName.compare(mName) == 0)
         return Zrk::statusOk;
-    return runChange(
-        [&](ZrParameterReactor& r) { r.nameToBeChanged(this, newName); },
-        [&](ZrString& message, ZrString&) { return validateName(newName, message); },
-        [&] { setNameInternal(newName); },
-        [&](ZrParameterReactor& r) { r.nameChanged(this, newName); });
+    return runChange([&](ZrParameterReactor& r) { r.nameToBeChanged(this, newName); },
+                     [&](ZrString& message, ZrString&) { return validateName(newName, message); },
+                     [&] { setNameInternal(newName); },
+                     [&](ZrParameterReactor& r) { r.nameChanged(this, newName); });
 }
 
 Zrk::ErrorStatus ZrParameter::setExpression(const ZrString& newExpression) {
@@ -66,23 +65,21 @@ Zrk::ErrorStatus ZrParameter::setProperty(const ZrParameterProperty& newProperty
     if (newProperty.value() == current->value())
         return Zrk::statusOk;
     // applyValue both checks and stores the value, so there is nothing left to apply.
-    return runChange(
-        [&](ZrParameterReactor& r) { r.propertyToBeChanged(this, current); },
-        [&](ZrString& message, ZrString& detail) {
-            return current->applyValue(newProperty, message, detail);
-        },
-        [] {}, [&](ZrParameterReactor& r) { r.propertyChanged(this, current); });
+    return runChange([&](ZrParameterReactor& r) { r.propertyToBeChanged(this, current); },
+                     [&](ZrString& message, ZrString& detail) {
+                         return current->applyValue(newProperty, message, detail);
+                     },
+                     [] {}, [&](ZrParameterReactor& r) { r.propertyChanged(this, current); });
 }
 
 Zrk::ErrorStatus ZrParameter::addToGroup(const short& index) {
     if (mGroupNameIndexes.contains(index))
         return Zrk::statusOk;
     const short added = index; // `index` may refer into a list that the hook changes
-    return runChange(
-        [&](ZrParameterReactor& r) { r.groupsToBeChanged(this, mGroupNameIndexes); },
-        [&](ZrString& message, ZrString&) { return addToGroup(added, message); },
-        [&] { mGroupNameIndexes.append(added); },
-        [&](ZrParameterReactor& r) { r.groupsChanged(this, mGroupNameIndexes); });
+    return runChange([&](ZrParameterReactor& r) { r.groupsToBeChanged(this, mGroupNameIndexes); },
+                     [&](ZrString& message, ZrString&) { return addToGroup(added, message); },
+                     [&] { mGroupNameIndexes.append(added); },
+                     [&](ZrParameterReactor& r) { r.groupsChanged(this, mGroupNameIndexes); });
 }
 
 Zrk::ErrorStatus ZrParameter::removeFromGroup(const short& index) {
@@ -181,9 +178,13 @@ Zrk::ErrorStatus ZrParameter::getObjectId(ZrDbObjectId& id) const {
     return Zrk::statusNullObjectId;
 }
 
-bool ZrParameter::hasAngularUnits() { return false; }
+bool ZrParameter::hasAngularUnits() {
+    return false;
+}
 
-bool ZrParameter::isExpressionReadOnly() { return false; }
+bool ZrParameter::isExpressionReadOnly() {
+    return false;
+}
 
 namespace {
 
@@ -223,7 +224,9 @@ Zrk::ErrorStatus ZrParameter::highlight(bool on, bool) {
     return on ? pushHighlight(id, entity) : popHighlight(id, entity);
 }
 
-Zrk::ErrorStatus ZrParameter::hide(bool) { return Zrk::statusNotSupported; }
+Zrk::ErrorStatus ZrParameter::hide(bool) {
+    return Zrk::statusNotSupported;
+}
 
 Zrk::ErrorStatus ZrParameter::pushHighlight(ZrDbObjectId& id, ZrDbEntity* entity) {
     if (mIsPushHighlighted)

@@ -29,4 +29,6 @@ ZrParameterValueSetList::operator=(ZrParameterValueSetList&& other) noexcept {
 
 ZrParameterValueSetList::~ZrParameterValueSetList() = default;
 
-void ZrParameterValueSetList::setValues(const ZrArray<ZrDbEvalVariant>& values) { mValues = values; }
+void ZrParameterValueSetList::setValues(const ZrArray<ZrDbEvalVariant>& values) {
+    mValues = values;
+}

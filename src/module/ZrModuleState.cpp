@@ -7,8 +7,12 @@ namespace {
 HMODULE gResourceModule = nullptr;
 }
 
-HMODULE resourceModule() { return gResourceModule; }
+HMODULE resourceModule() {
+    return gResourceModule;
+}
 
-void setResourceModule(HMODULE module) { gResourceModule = module; }
+void setResourceModule(HMODULE module) {
+    gResourceModule = module;
+}
 
 } // namespace ZrModuleState

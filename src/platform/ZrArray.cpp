@@ -15,6 +15,8 @@ void* reallocateBytes(void* buffer, std::size_t bytes) {
     return grown;
 }
 
-void freeBytes(void* buffer) { std::free(buffer); }
+void freeBytes(void* buffer) {
+    std::free(buffer);
+}
 
 } // namespace ZrArrayDetail

@@ -196,7 +196,8 @@ private:
     static void copyElements(T* to, const T* from, int count) {
         if constexpr (ByteCopy) {
             if (count > 0)
-                std::memcpy(static_cast<void*>(to), from, static_cast<std::size_t>(count) * sizeof(T));
+                std::memcpy(static_cast<void*>(to), from,
+                            static_cast<std::size_t>(count) * sizeof(T));
         } else {
             for (int i = 0; i < count; ++i)
                 to[i] = from[i];

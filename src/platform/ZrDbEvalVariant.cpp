@@ -29,7 +29,9 @@ ZrDbEvalVariant& ZrDbEvalVariant::operator=(std::int64_t value) {
     return *this;
 }
 
-ZrDbEvalVariant& ZrDbEvalVariant::operator=(const wchar_t* text) { return *this = ZrString(text); }
+ZrDbEvalVariant& ZrDbEvalVariant::operator=(const wchar_t* text) {
+    return *this = ZrString(text);
+}
 
 ZrDbEvalVariant& ZrDbEvalVariant::operator=(const ZrString& text) {
     ZrString copy(text); // `text` may be this variant's own text

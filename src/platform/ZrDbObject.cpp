@@ -5,14 +5,18 @@
 
 const ZrDbObjectId ZrDbObjectId::kNull;
 
-bool ZrDbObjectId::isValid() const { return !isNull() && ZrHost::db().isValidObjectId(*this); }
+bool ZrDbObjectId::isValid() const {
+    return !isNull() && ZrHost::db().isValidObjectId(*this);
+}
 
 ZR_RX_DEFINE_MEMBERS(ZrDbObject, ZrRxObject)
 ZR_RX_DEFINE_MEMBERS(ZrDbEntity, ZrDbObject)
 
 ZrDbObject::~ZrDbObject() = default;
 
-Zrk::ErrorStatus ZrDbObject::close() { return Zrk::statusOk; }
+Zrk::ErrorStatus ZrDbObject::close() {
+    return Zrk::statusOk;
+}
 
 ZrDbEntity::~ZrDbEntity() = default;
 

@@ -13,6 +13,8 @@ void* DefaultHeapServices::allocate(void*, std::size_t size) {
     return pointer;
 }
 
-void DefaultHeapServices::release(void*, void* pointer) { std::free(pointer); }
+void DefaultHeapServices::release(void*, void* pointer) {
+    std::free(pointer);
+}
 
 } // namespace ZrHost

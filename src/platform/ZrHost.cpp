@@ -29,14 +29,30 @@ HeapServices* gHeap = nullptr;
 
 } // namespace
 
-DbServices& db() { return gDb ? *gDb : builtIn<DefaultDbServices>(); }
-CoreServices& core() { return gCore ? *gCore : builtIn<DefaultCoreServices>(); }
-RuntimeServices& runtime() { return gRuntime ? *gRuntime : builtIn<DefaultRuntimeServices>(); }
-HeapServices& heap() { return gHeap ? *gHeap : builtIn<DefaultHeapServices>(); }
+DbServices& db() {
+    return gDb ? *gDb : builtIn<DefaultDbServices>();
+}
+CoreServices& core() {
+    return gCore ? *gCore : builtIn<DefaultCoreServices>();
+}
+RuntimeServices& runtime() {
+    return gRuntime ? *gRuntime : builtIn<DefaultRuntimeServices>();
+}
+HeapServices& heap() {
+    return gHeap ? *gHeap : builtIn<DefaultHeapServices>();
+}
 
-void install(DbServices* services) { gDb = services; }
-void install(CoreServices* services) { gCore = services; }
-void install(RuntimeServices* services) { gRuntime = services; }
-void install(HeapServices* services) { gHeap = services; }
+void install(DbServices* services) {
+    gDb = services;
+}
+void install(CoreServices* services) {
+    gCore = services;
+}
+void install(RuntimeServices* services) {
+    gRuntime = services;
+}
+void install(HeapServices* services) {
+    gHeap = services;
+}
 
 } // namespace ZrHost

@@ -17,13 +17,21 @@ ZrRxClass* ZrRxObject::desc() {
     return &descriptor;
 }
 
-ZrRxClass* ZrRxObject::isA() const { return desc(); }
+ZrRxClass* ZrRxObject::isA() const {
+    return desc();
+}
 
-ZrRxObject* ZrRxObject::clone() const { return nullptr; }
+ZrRxObject* ZrRxObject::clone() const {
+    return nullptr;
+}
 
-Zrk::ErrorStatus ZrRxObject::copyFrom(const ZrRxObject*) { return Zrk::statusNotImplemented; }
+Zrk::ErrorStatus ZrRxObject::copyFrom(const ZrRxObject*) {
+    return Zrk::statusNotImplemented;
+}
 
-bool ZrRxObject::isEqualTo(const ZrRxObject* other) const { return other == this; }
+bool ZrRxObject::isEqualTo(const ZrRxObject* other) const {
+    return other == this;
+}
 
 Zrk::Ordering ZrRxObject::comparedTo(const ZrRxObject* other) const {
     return other == this ? Zrk::kEqual : Zrk::kNotOrderable;

@@ -61,7 +61,9 @@ public:                                                                         
 // Defines desc() and isA() of ClassName, whose parent descriptor is ParentName::desc().
 #define ZR_RX_DEFINE_MEMBERS(ClassName, ParentName)                                                \
     ZrRxClass* ClassName::desc() {                                                                 \
-        static ZrRxClass descriptor(L"" #ClassName, ParentName::desc());                          \
+        static ZrRxClass descriptor(L"" #ClassName, ParentName::desc());                           \
         return &descriptor;                                                                        \
     }                                                                                              \
-    ZrRxClass* ClassName::isA() const { return ClassName::desc(); }
+    ZrRxClass* ClassName::isA() const {                                                            \
+        return ClassName::desc();                                                                  \
+    }

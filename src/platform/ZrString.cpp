@@ -1,8 +1,8 @@
 // ZrString.cpp - the host's wide string.
 #include "platform/ZrString.h"
 
-#include "platform/ZrResource.h"
 #include "platform/ZrHost.h"
+#include "platform/ZrResource.h"
 
 ZrString& ZrString::assign(const ZrString& other) {
     mText = other.mText;
@@ -14,9 +14,13 @@ ZrString& ZrString::assign(const wchar_t* text) {
     return *this;
 }
 
-int ZrString::compare(const ZrString& other) const { return mText.compare(other.mText); }
+int ZrString::compare(const ZrString& other) const {
+    return mText.compare(other.mText);
+}
 
-int ZrString::compare(const wchar_t* text) const { return mText.compare(text ? text : L""); }
+int ZrString::compare(const wchar_t* text) const {
+    return mText.compare(text ? text : L"");
+}
 
 bool ZrString::loadString(const ZrRxResourceInstance& instance, unsigned int id) {
     return ZrHost::runtime().loadString(instance.moduleHandle(), id, *this);
@@ -49,7 +53,11 @@ ZrString ZrString::fromUtf8(const std::string& text) {
     std::wstring out;
     for (std::size_t i = 0; i < text.size();) {
         auto b = static_cast<unsigned char>(text[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+        int extra = b < 0x80           ? 0
+                    : (b >> 5) == 0x6  ? 1
+                    : (b >> 4) == 0xE  ? 2
+                    : (b >> 3) == 0x1E ? 3
+                                       : -1;
         if (extra < 0 || i + extra >= text.size()) {
             out += L'\xFFFD'; // not valid UTF-8: keep one replacement per bad byte
             ++i;
