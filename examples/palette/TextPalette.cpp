@@ -160,7 +160,8 @@ std::string TextPalette::groupNames(const ZrParameter* parameter) const {
         mpGroups->getParameterGroups(names);
     std::string text;
     for (short index : indexes) {
-        std::string name = "#" + std::to_string(index);
+        std::string name(1, '#');
+        name += std::to_string(index);
         for (const ZrString& candidate : names) {
             short known = -1;
             if (mpGroups->getGroupNameIndex(candidate, known) == Zrk::statusOk && known == index)

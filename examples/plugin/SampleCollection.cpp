@@ -4,6 +4,7 @@
 #include "SampleExpression.h"
 #include "SampleParameter.h"
 #include "SampleProperty.h"
+#include "SampleText.h"
 
 #include <unordered_set>
 
@@ -30,9 +31,8 @@ Zrk::ErrorStatus UserCollection::checkParametersForDeletion(ZrArray<ZrParameter*
             continue;
         for (const ZrParameter* candidate : parameters)
             if (refersTo(staying->getExpression(), candidate->getName())) {
-                mLastRefusal =
-                    ZrString::fromUtf8("\"" + staying->getName().toUtf8() + "\" still uses \"" +
-                                       candidate->getName().toUtf8() + "\".");
+                mLastRefusal = ZrString::fromUtf8(quoted(staying->getName()) + " still uses " +
+                                                  quoted(candidate->getName()) + ".");
                 return Zrk::statusInvalidInput;
             }
     }

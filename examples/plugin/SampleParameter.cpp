@@ -3,17 +3,14 @@
 
 #include "SampleExpression.h"
 #include "SampleProperty.h"
+#include "SampleText.h"
 
 namespace Sample {
 
 namespace {
 
-ZrString quoted(const ZrString& text) {
-    return ZrString::fromUtf8("\"" + text.toUtf8() + "\"");
-}
-
-ZrString concat(const ZrString& a, const char* b) {
-    return ZrString::fromUtf8(a.toUtf8() + b);
+ZrString concat(const std::string& a, const char* b) {
+    return ZrString::fromUtf8(a + b);
 }
 
 } // namespace

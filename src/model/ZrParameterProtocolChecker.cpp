@@ -7,7 +7,10 @@
 namespace {
 
 std::string quoted(const ZrString& text) {
-    return "\"" + text.toUtf8() + "\"";
+    std::string result(1, '"');
+    result += text.toUtf8();
+    result += '"';
+    return result;
 }
 
 } // namespace
