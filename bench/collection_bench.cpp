@@ -104,6 +104,21 @@ void filterParameters(benchmark::State& state) {
     reportPerParameter(state, count);
 }
 
+// The least any pass over the parameters' groups can cost: read each group list's
+// first index. Beside filterParameters it shows how much of the time per
+// parameter is the memory the parameters occupy rather than the filter.
+void readGroupLists(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const ZrArray<ZrParameter*> all = parameters(count);
+    for (auto _ : state) {
+        long sum = 0;
+        for (const ZrParameter* parameter : all)
+            sum += parameter->groupNameIndexes().first();
+        benchmark::DoNotOptimize(sum);
+    }
+    reportPerParameter(state, count);
+}
+
 void deletionSizes(benchmark::internal::Benchmark* b) {
     for (int every : {2, 10, 1})
         for (int count : {1000, 10000, 100000, 1000000})
@@ -121,3 +136,4 @@ void filterSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(deleteParameters)->Apply(deletionSizes);
 BENCHMARK(filterParameters)->Apply(filterSizes);
+BENCHMARK(readGroupLists)->Apply(filterSizes);

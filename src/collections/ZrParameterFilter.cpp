@@ -24,13 +24,13 @@ Zrk::ErrorStatus ZrParameterGroupFilter::filterParameters(const ZrArray<ZrParame
     const bool inverted = mInvertFilter;
     filtered.removeAll();
     const int count = parameters.length();
-    ZrArray<short> groups;
     for (int i = 0; i < count; ++i) {
         ZrParameter* parameter = parameters[i];
         if (!parameter)
             continue;
-        parameter->getGroupNameIndexes(groups);
-        if (groups.contains(mGroupIndex) != inverted)
+        // The parameter's own list, read in place: the same indexes that
+        // getGroupNameIndexes copies out, without a copy per parameter.
+        if (parameter->groupNameIndexes().contains(mGroupIndex) != inverted)
             filtered.append(parameter);
     }
     return Zrk::statusOk;

@@ -93,6 +93,8 @@ public:
     Zrk::ErrorStatus addToGroup(const short& index);
     Zrk::ErrorStatus removeFromGroup(const short& index);
     Zrk::ErrorStatus getGroupNameIndexes(ZrArray<short>& indexes) const;
+    // The group indexes in place, for readers that need no copy of their own.
+    const ZrArray<short>& groupNameIndexes() const { return mGroupNameIndexes; }
 
     const ZrArray<ZrParameterProperty*>& getProperties() const { return mProperties; }
     ZrParameterProperty* getProperty(const wchar_t* name);
