@@ -17,6 +17,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -54,11 +55,15 @@ public:
     ZrArray& operator=(const ZrArray& other) {
         if (this == &other)
             return *this;
+        const int oldLength = mLogicalLength;
         mLogicalLength = 0;
         if (other.mLogicalLength > mPhysicalLength)
             reallocate(other.mLogicalLength);
         copyElements(mpBuffer, other.mpBuffer, other.mLogicalLength);
         mLogicalLength = other.mLogicalLength;
+        if constexpr (!ByteCopy)
+            for (int i = mLogicalLength; i < oldLength; ++i)
+                mpBuffer[i] = T(); // release what the dropped elements held
         return *this;
     }
     ZrArray& operator=(ZrArray&& other) noexcept {
@@ -184,11 +189,11 @@ private:
             mpBuffer = static_cast<T*>(ZrArrayDetail::reallocateBytes(
                 mpBuffer, static_cast<std::size_t>(capacity) * sizeof(T)));
         } else {
-            T* fresh = new T[capacity];
+            std::unique_ptr<T[]> fresh(new T[capacity]); // freed again if a copy throws
             for (int i = 0; i < mLogicalLength; ++i)
                 fresh[i] = mpBuffer[i];
             delete[] mpBuffer;
-            mpBuffer = fresh;
+            mpBuffer = fresh.release();
         }
         mPhysicalLength = capacity;
     }

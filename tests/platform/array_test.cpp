@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -329,3 +331,51 @@ TEST(ZrArrayCopy, MovesLeaveTheSourceEmptyWithGrowLength8) {
 }
 
 } // namespace
+
+namespace {
+
+// An element that owns a share of something, so a test can see when it lets go,
+// and whose copy can be told to throw.
+struct Holder {
+    std::shared_ptr<int> share;
+    static inline bool throwOnCopy = false;
+    Holder() = default;
+    explicit Holder(std::shared_ptr<int> s) : share(std::move(s)) {}
+    Holder(const Holder& other) : share(other.share) {}
+    Holder& operator=(const Holder& other) {
+        if (throwOnCopy)
+            throw std::runtime_error("copy refused");
+        share = other.share;
+        return *this;
+    }
+    bool operator==(const Holder& other) const { return share == other.share; }
+};
+
+} // namespace
+
+TEST(ZrArrayReleaseTest, CopyOntoALongerArrayReleasesTheDroppedElements) {
+    auto shared = std::make_shared<int>(1);
+    ZrArray<Holder> longer;
+    for (int i = 0; i < 5; ++i)
+        longer.append(Holder(shared));
+    ZrArray<Holder> shorter;
+    shorter.append(Holder(std::make_shared<int>(2)));
+
+    longer = shorter;
+
+    EXPECT_EQ(longer.length(), 1);
+    EXPECT_EQ(shared.use_count(), 1); // no slot past the new length still holds it
+}
+
+TEST(ZrArrayReleaseTest, GrowthThatThrowsKeepsTheArrayAndLeaksNothing) {
+    ZrArray<Holder> array;
+    for (int i = 0; i < 8; ++i)
+        array.append(Holder(std::make_shared<int>(i)));
+    Holder::throwOnCopy = true;
+    EXPECT_THROW(array.append(Holder()), std::runtime_error);
+    Holder::throwOnCopy = false;
+
+    EXPECT_EQ(array.length(), 8);
+    EXPECT_EQ(array.physicalLength(), 8);
+    EXPECT_EQ(*array[7].share, 7); // the sanitizer run proves the new buffer was freed
+}
