@@ -2,6 +2,7 @@
 //
 // Both must cost time linear in the sizes of the lists: the time per parameter
 // (counter ns_per_parameter) stays flat from a thousand to a million parameters.
+#include "BenchParameter.h"
 #include "collections/ZrParameterCollection.h"
 #include "collections/ZrParameterFilter.h"
 #include "model/ZrParameter.h"
@@ -15,27 +16,6 @@
 #include <vector>
 
 namespace {
-
-class BenchParameter : public ZrParameter {
-public:
-    explicit BenchParameter(short group) : ZrParameter(nullptr) {
-        ZrArray<short> groups;
-        groups.append(7);
-        groups.append(group);
-        setGroupNameIndexesInternal(groups);
-    }
-    Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getDescription(ZrString&) const override { return Zrk::statusOk; }
-    Zrk::ErrorStatus setDescription(const ZrString&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getValue(ZrDbEvalVariant&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getTypeName(ZrString&) const override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getValueString(ZrString&) const override { return Zrk::statusOk; }
-    Zrk::ErrorStatus validateName(const ZrString&, ZrString&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus validateExpression(const ZrString&, ZrString&) override {
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus updateParameterInternal(bool) override { return Zrk::statusOk; }
-};
 
 class BenchCollection : public ZrParameterCollection {
 public:
@@ -51,7 +31,8 @@ public:
 ZrArray<ZrParameter*> parameters(int count) {
     static std::vector<std::unique_ptr<BenchParameter>> pool;
     while (static_cast<int>(pool.size()) < count)
-        pool.push_back(std::make_unique<BenchParameter>(pool.size() % 2 ? 3 : 1));
+        pool.push_back(std::make_unique<BenchParameter>(
+            std::initializer_list<short>{7, static_cast<short>(pool.size() % 2 ? 3 : 1)}));
     ZrArray<ZrParameter*> list;
     for (int i = 0; i < count; ++i)
         list.append(pool[static_cast<std::size_t>(i)].get());

@@ -3,6 +3,7 @@
 // Two registered collections of N parameters each are asked to delete all 2N,
 // interleaved; both veto, so only the split into shares is measured. It should
 // grow linearly with N.
+#include "BenchParameter.h"
 #include "collections/ZrParameterCollection.h"
 #include "manager/ZrParameterManager.h"
 #include "model/ZrParameter.h"
@@ -13,22 +14,6 @@
 #include <vector>
 
 namespace {
-
-class PlainParameter : public ZrParameter {
-public:
-    PlainParameter() : ZrParameter(nullptr) {}
-    Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getDescription(ZrString&) const override { return Zrk::statusOk; }
-    Zrk::ErrorStatus setDescription(const ZrString&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getValue(ZrDbEvalVariant&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getTypeName(ZrString&) const override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getValueString(ZrString&) const override { return Zrk::statusOk; }
-    Zrk::ErrorStatus validateName(const ZrString&, ZrString&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus validateExpression(const ZrString&, ZrString&) override {
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus updateParameterInternal(bool) override { return Zrk::statusOk; }
-};
 
 class VetoingCollection : public ZrParameterCollection {
 public:
@@ -47,12 +32,12 @@ public:
 
 void splitDeletion(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<PlainParameter>> parameters(2 * count);
+    std::vector<std::unique_ptr<BenchParameter>> parameters(2 * count);
     VetoingCollection first;
     VetoingCollection second;
     ZrArray<ZrParameter*> all;
     for (int i = 0; i < 2 * count; ++i) {
-        parameters[i] = std::make_unique<PlainParameter>();
+        parameters[i] = std::make_unique<BenchParameter>();
         (i % 2 ? second : first).addParameter(parameters[i].get());
         all.append(parameters[i].get());
     }
