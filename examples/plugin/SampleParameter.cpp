@@ -9,6 +9,9 @@ namespace Sample {
 
 namespace {
 
+// Groups are for sorting the palette; more than two per parameter stops helping.
+constexpr int kMaxGroups = 2;
+
 ZrString concat(const std::string& a, const char* b) {
     return ZrString::fromUtf8(a + b);
 }
@@ -87,6 +90,11 @@ Zrk::ErrorStatus UserParameter::updateParameterInternal(bool) {
 }
 
 Zrk::ErrorStatus UserParameter::addToGroup(const short& index, ZrString& errorMessage) {
+    if (groupNameIndexes().length() >= kMaxGroups) {
+        errorMessage = ZrString::fromUtf8(quoted(getName()) + " is in " +
+                                          std::to_string(kMaxGroups) + " groups already.");
+        return Zrk::statusNotApplicable;
+    }
     ZrParameterGroupCollection* groups =
         ZrParameterManager::getInstance().getActiveGroupCollection();
     ZrArray<ZrString> names;

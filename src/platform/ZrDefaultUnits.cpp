@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kScientific = 1;
 constexpr int kDecimal = 2;
+constexpr int kArchitectural = 4;
 constexpr int kDegrees = 0;
 constexpr int kRadians = 3;
 constexpr int kMaxPrecision = 8;
@@ -145,7 +146,9 @@ int DefaultDbServices::angleToString(double radians, int unit, int precision, wc
 int DefaultDbServices::distanceToReal(const wchar_t* text, int unit, double* value) {
     if (!text || !value || !resolveSetting(unit, L"LUNITS", unit))
         return hostCallFailed;
-    if (unit != kScientific && unit != kDecimal)
+    // Engineering and architectural units read a plain number as inches, as the
+    // host does; their feet-and-inches notation is not read here.
+    if (unit < kScientific || unit > kArchitectural)
         return hostCallFailed;
     double parsed = 0.0;
     const wchar_t* end = text;

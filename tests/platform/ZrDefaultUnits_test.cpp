@@ -144,10 +144,16 @@ TEST_F(DefaultUnitsTest, ParsesDistances) {
     value = -1.0;
     for (const wchar_t* text : {L"abc", L"12 m", L"", L"inf"})
         EXPECT_EQ(zrdbDisToF(text, 2, &value), hostCallFailed);
-    EXPECT_EQ(zrdbDisToF(L"12.5", 4, &value), hostCallFailed);
-    ASSERT_EQ(core.setVariable(L"LUNITS", 4), hostCallOk);
+    EXPECT_EQ(zrdbDisToF(L"12.5", 5, &value), hostCallFailed);
+    ASSERT_EQ(core.setVariable(L"LUNITS", 5), hostCallOk);
     EXPECT_EQ(zrdbDisToF(L"12.5", -1, &value), hostCallFailed);
     EXPECT_EQ(value, -1.0);
+    // Engineering and architectural units take a plain number as inches.
+    EXPECT_EQ(zrdbDisToF(L"12.5", 4, &value), hostCallOk);
+    EXPECT_EQ(value, 12.5);
+    ASSERT_EQ(core.setVariable(L"LUNITS", 3), hostCallOk);
+    EXPECT_EQ(zrdbDisToF(L"7", -1, &value), hostCallOk);
+    EXPECT_EQ(value, 7.0);
 }
 
 } // namespace
