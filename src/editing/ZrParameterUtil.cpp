@@ -83,6 +83,13 @@ double reducedRadians(double radians) {
     return radians < 0.0 ? -reduced : reduced;
 }
 
+// What a host's formatting call left in `buffer`, read no further than the
+// buffer even when the host wrote no terminating zero.
+ZrString formattedText(wchar_t (&buffer)[kBufferCapacity]) {
+    buffer[kBufferCapacity - 1] = L'\0';
+    return ZrString(buffer);
+}
+
 void convertAngle(ZrString& text) {
     double degrees = 0.0;
     if (!constantDegrees(text, degrees))
@@ -90,7 +97,7 @@ void convertAngle(ZrString& text) {
     const double radians = reducedRadians(degrees * kPi / 180.0);
     wchar_t buffer[kBufferCapacity] = {};
     if (zrdbAngToS(radians, -1, -1, buffer, kBufferCapacity) == hostCallOk)
-        text = ZrString(buffer);
+        text = formattedText(buffer);
 }
 
 // Engineering and architectural units become decimal unless the current units are kept.
@@ -109,7 +116,7 @@ void convertDistance(ZrString& text, bool keepCurrentUnits) {
     wchar_t buffer[kBufferCapacity] = {};
     if (zrdbRToS(distance, linearUnitMode(keepCurrentUnits), -1, buffer, kBufferCapacity) ==
         hostCallOk)
-        text = ZrString(buffer);
+        text = formattedText(buffer);
 }
 
 unsigned int variableWidened(const wchar_t* name) {

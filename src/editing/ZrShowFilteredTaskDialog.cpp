@@ -2,14 +2,13 @@
 #include "editing/ZrParameterUtilDialogs.h"
 
 #include "manager/ZrParameterManager.h"
-#include "platform/ZrHost.h"
+#include "platform/KvHostTaskDialog.h"
 
 void ZrParameterUtil::showFilteredTaskDialog(HWND parent) {
     if (ZrParameterManager::getInstance().IsDocumentSwitched())
         return;
-    ZrHost::CoreServices& core = ZrHost::core();
-    const ZrString source = core.taskDialogSource();
-    const ZrString dialogId(L"ZrParameter.ParameterFiltered");
-    core.loadTaskDialog(source, dialogId, nullptr, 0);
-    core.showTaskDialog(source, dialogId, parent);
+    KvHostTaskDialog dialog;
+    dialog.loadFromFile(KvHostTaskDialog::getTaskDialogSource(), L"ZrParameter.ParameterFiltered",
+                        nullptr, 0);
+    dialog.showDialog(parent);
 }

@@ -241,6 +241,17 @@ TEST_F(CurrentPrecisionTest, DistanceTextStaysWhenAStepIsRefused) {
     EXPECT_EQ(text.compare(L"12.5"), 0);
 }
 
+// A host that fills the whole buffer without a terminating zero must not make
+// the text read past the buffer.
+TEST_F(CurrentPrecisionTest, UnterminatedHostTextIsReadNoFurtherThanTheBuffer) {
+    db.fillWithoutTerminator = true;
+    for (const bool angular : {true, false}) {
+        ZrString text(L"90");
+        ZrParameterUtil::ConvertToCurrentPrecision(text, angular, true);
+        EXPECT_EQ(text.toUtf8(), std::string(255, 'x')) << (angular ? "angle" : "distance");
+    }
+}
+
 TEST(SysVarUnitsAndPrecision, ReadsInOrderAndWidensWithSign) {
     ZrTest::ScriptedCoreServices core;
     ZrHost::ScopedInstall<ZrHost::CoreServices> install(core);

@@ -30,6 +30,13 @@ TEST_F(FilteredTaskDialogTest, LoadsTheFixedDialogAndShowsItOverTheParent) {
                             "showTaskDialog(test-source,ZrParameter.ParameterFiltered,window)"));
 }
 
+TEST_F(FilteredTaskDialogTest, ADialogThatDidNotLoadIsNotShown) {
+    core.loadAnswer = false;
+    ZrParameterUtil::showFilteredTaskDialog(nullptr);
+    EXPECT_THAT(core.calls,
+                ElementsAre("loadTaskDialog(test-source,ZrParameter.ParameterFiltered,null,0)"));
+}
+
 TEST_F(FilteredTaskDialogTest, ShowsNothingWhileADocumentSwitchIsUnderWay) {
     ZrParameterManager::getInstance().setDocumentSwitch(true);
     ZrParameterUtil::showFilteredTaskDialog(nullptr);

@@ -7,7 +7,7 @@ bool RecordingTaskDialogCore::loadTaskDialog(const ZrString& source, const ZrStr
                                              const wchar_t* const* substitutions, int count) {
     calls.push_back("loadTaskDialog(" + source.toUtf8() + "," + dialogId.toUtf8() + "," +
                     (substitutions ? "object" : "null") + "," + std::to_string(count) + ")");
-    return true;
+    return loadAnswer;
 }
 
 int RecordingTaskDialogCore::showTaskDialog(const ZrString& source, const ZrString& dialogId,

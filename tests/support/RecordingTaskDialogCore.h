@@ -23,6 +23,7 @@ public:
     int showTaskDialog(const ZrString& source, const ZrString& dialogId, HWND parent) override;
 
     HWND labelledWindow = nullptr; // recorded as "window"
+    bool loadAnswer = true;
     std::vector<std::string> calls;
 };
 

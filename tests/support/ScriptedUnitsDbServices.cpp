@@ -35,7 +35,9 @@ int ScriptedUnitsDbServices::format(std::vector<FormatCall>& calls, double value
                                     int precision, wchar_t* buffer, std::size_t capacity) {
     const bool zeroed = std::all_of(buffer, buffer + capacity, [](wchar_t c) { return c == 0; });
     calls.push_back({value, unit, precision, capacity, zeroed});
-    if (formatText.size() < capacity)
+    if (fillWithoutTerminator)
+        std::fill(buffer, buffer + capacity, L'x');
+    else if (formatText.size() < capacity)
         std::copy(formatText.c_str(), formatText.c_str() + formatText.size() + 1, buffer);
     return formatAnswer;
 }

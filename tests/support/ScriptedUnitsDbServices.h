@@ -45,6 +45,7 @@ public:
     std::vector<FormatCall> angleCalls;
     int formatAnswer = hostCallOk;
     std::wstring formatText = L"formatted";
+    bool fillWithoutTerminator = false; // a faulty host: every slot written, no zero
 
     std::vector<DistanceCall> distanceCalls;
     int distanceAnswer = hostCallOk;
