@@ -173,11 +173,11 @@ std::string TextPalette::groupNames(const ZrParameter* parameter) const {
 }
 
 std::vector<ZrParameter*> TextPalette::visibleRows() {
+    if (!mpFilter)
+        return mRows;
     ZrArray<ZrParameter*> all;
     for (ZrParameter* row : mRows)
         all.append(row);
-    if (!mpFilter)
-        return mRows;
     ZrArray<ZrParameter*> passed;
     mpFilter->filterParameters(all, passed);
     return std::vector<ZrParameter*>(passed.begin(), passed.end());
