@@ -3,7 +3,7 @@
 // Every hook accepts; the parameter may start in a list of groups.
 #pragma once
 
-#include "model/ZrParameter.h"
+#include <zrparameter/model/ZrParameter.h>
 
 #include <initializer_list>
 

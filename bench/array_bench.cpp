@@ -1,5 +1,5 @@
 // array_bench.cpp - appending to ZrArray beside std::vector of the same element.
-#include "platform/ZrArray.h"
+#include <zrparameter/platform/ZrArray.h>
 
 #include <benchmark/benchmark.h>
 

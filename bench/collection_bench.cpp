@@ -3,9 +3,9 @@
 // Both must cost time linear in the sizes of the lists: the time per parameter
 // (counter ns_per_parameter) stays flat from a thousand to a million parameters.
 #include "BenchParameter.h"
-#include "collections/ZrParameterCollection.h"
-#include "collections/ZrParameterFilter.h"
-#include "model/ZrParameter.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/collections/ZrParameterFilter.h>
+#include <zrparameter/model/ZrParameter.h>
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // interleaved; both veto, so only the split into shares is measured. It should
 // grow linearly with N.
 #include "BenchParameter.h"
-#include "collections/ZrParameterCollection.h"
-#include "manager/ZrParameterManager.h"
-#include "model/ZrParameter.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/manager/ZrParameterManager.h>
+#include <zrparameter/model/ZrParameter.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,56 +1,56 @@
 // ZrParameters.h - every public header of the ZrParameter framework.
 #pragma once
 
-#include "platform/KvHostTaskDialog.h"
-#include "platform/ZrApDocManager.h"
-#include "platform/ZrArray.h"
-#include "platform/ZrAssocErrorUtil.h"
-#include "platform/ZrDbDatabase.h"
-#include "platform/ZrDbEvalVariant.h"
-#include "platform/ZrDbObject.h"
-#include "platform/ZrDefaultCoreServices.h"
-#include "platform/ZrDefaultDbServices.h"
-#include "platform/ZrDefaultHeapServices.h"
-#include "platform/ZrDefaultRuntimeServices.h"
-#include "platform/ZrEdCommand.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrHeapOperators.h"
-#include "platform/ZrHost.h"
-#include "platform/ZrHostApi.h"
-#include "platform/ZrModuleLoader.h"
-#include "platform/ZrResource.h"
-#include "platform/ZrRxDictionary.h"
-#include "platform/ZrRxDynamicLinker.h"
-#include "platform/ZrRxObject.h"
-#include "platform/ZrString.h"
-#include "platform/ZrWindowsTypes.h"
+#include <zrparameter/platform/KvHostTaskDialog.h>
+#include <zrparameter/platform/ZrApDocManager.h>
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrAssocErrorUtil.h>
+#include <zrparameter/platform/ZrDbDatabase.h>
+#include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/platform/ZrDbObject.h>
+#include <zrparameter/platform/ZrEdCommand.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrHeapOperators.h>
+#include <zrparameter/platform/ZrHost.h>
+#include <zrparameter/platform/ZrHostApi.h>
+#include <zrparameter/platform/ZrResource.h>
+#include <zrparameter/platform/ZrRxDictionary.h>
+#include <zrparameter/platform/ZrRxDynamicLinker.h>
+#include <zrparameter/platform/ZrRxObject.h>
+#include <zrparameter/platform/ZrString.h>
+#include <zrparameter/platform/ZrWindowsTypes.h>
 
-#include "model/ZrParameter.h"
-#include "model/ZrParameterProperty.h"
-#include "model/ZrParameterProtocolChecker.h"
-#include "model/ZrParameterReactor.h"
-#include "model/ZrParameterValueSet.h"
-#include "model/ZrReactorList.h"
+#include <zrparameter/host/ZrDefaultCoreServices.h>
+#include <zrparameter/host/ZrDefaultDbServices.h>
+#include <zrparameter/host/ZrDefaultHeapServices.h>
+#include <zrparameter/host/ZrDefaultRuntimeServices.h>
+#include <zrparameter/host/ZrModuleLoader.h>
 
-#include "collections/ZrParameterCollection.h"
-#include "collections/ZrParameterFilter.h"
-#include "collections/ZrParameterGroupCollection.h"
+#include <zrparameter/model/ZrParameter.h>
+#include <zrparameter/model/ZrParameterProperty.h>
+#include <zrparameter/model/ZrParameterProtocolChecker.h>
+#include <zrparameter/model/ZrParameterReactor.h>
+#include <zrparameter/model/ZrParameterValueSet.h>
 
-#include "palette/IZrApParameterManagerESWHost.h"
-#include "palette/ZrApParameterManagerESW.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/collections/ZrParameterFilter.h>
+#include <zrparameter/collections/ZrParameterGroupCollection.h>
 
-#include "manager/ZrParameterManager.h"
-#include "manager/ZrParameterManagerReactor.h"
-#include "manager/ZrParameterObservers.h"
+#include <zrparameter/palette/IZrApParameterManagerESWHost.h>
+#include <zrparameter/palette/ZrApParameterManagerESW.h>
 
-#include "module/ZrModuleEntry.h"
-#include "module/ZrModuleState.h"
+#include <zrparameter/manager/ZrParameterManager.h>
+#include <zrparameter/manager/ZrParameterManagerReactor.h>
+#include <zrparameter/manager/ZrParameterObservers.h>
 
-#include "editing/ZrApDocLock.h"
-#include "editing/ZrParameterUtil.h"
-#include "editing/ZrParameterUtilDialogs.h"
-#include "editing/ZrPmUndoBracket.h"
+#include <zrparameter/module/ZrModuleEntry.h>
+#include <zrparameter/module/ZrModuleState.h>
 
-#include "hostdialogs/ZrApHostDialog.h"
-#include "hostdialogs/ZrApHostDialogParams.h"
+#include <zrparameter/editing/ZrApDocLock.h>
+#include <zrparameter/editing/ZrParameterUtil.h>
+#include <zrparameter/editing/ZrParameterUtilDialogs.h>
+#include <zrparameter/editing/ZrPmUndoBracket.h>
+
+#include <zrparameter/hostdialogs/ZrApHostDialog.h>
+#include <zrparameter/hostdialogs/ZrApHostDialogParams.h>

@@ -7,7 +7,7 @@
 
 #include "Session.h"
 
-#include "ZrParameters.h"
+#include <zrparameter/ZrParameters.h>
 
 #include <string>
 

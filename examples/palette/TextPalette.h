@@ -7,7 +7,7 @@
 // the update or filter lock is held, drawing waits until it is released.
 #pragma once
 
-#include "ZrParameters.h"
+#include <zrparameter/ZrParameters.h>
 
 #include <cstdio>
 #include <set>

@@ -5,7 +5,7 @@
 // It shows a "Description" column; the enabler adds a "Type" column.
 #pragma once
 
-#include "ZrParameters.h"
+#include <zrparameter/ZrParameters.h>
 
 namespace Sample {
 

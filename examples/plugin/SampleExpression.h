@@ -5,7 +5,7 @@
 // host's constant evaluator computes the result.
 #pragma once
 
-#include "ZrParameters.h"
+#include <zrparameter/ZrParameters.h>
 
 #include <set>
 #include <string>

@@ -5,7 +5,7 @@
 // parameters cannot be deleted.
 #pragma once
 
-#include "ZrParameters.h"
+#include <zrparameter/ZrParameters.h>
 
 #include <map>
 #include <string>

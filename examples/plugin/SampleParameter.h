@@ -3,10 +3,11 @@
 // A named expression over numbers and other parameters of its collection. Names
 // must be identifiers and unique in the collection; expressions must evaluate.
 // Membership of a group needs the group to exist in the registered group
-// collection, and a parameter belongs to two groups at most. Every parameter carries a "Description" and a read-only "Type".
+// collection, and a parameter belongs to two groups at most. Every parameter carries a
+// "Description" and a read-only "Type".
 #pragma once
 
-#include "ZrParameters.h"
+#include <zrparameter/ZrParameters.h>
 
 namespace Sample {
 

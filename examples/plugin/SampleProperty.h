@@ -4,7 +4,7 @@
 // applyValue refuses every change.
 #pragma once
 
-#include "ZrParameters.h"
+#include <zrparameter/ZrParameters.h>
 
 namespace Sample {
 

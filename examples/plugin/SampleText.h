@@ -1,7 +1,7 @@
 // SampleText.h - message texts of the sample plug-in.
 #pragma once
 
-#include "ZrParameters.h"
+#include <zrparameter/ZrParameters.h>
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // ZrParameterCollection.cpp - the abstract parameter collection, its reactors and enablers.
-#include "collections/ZrParameterCollection.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
 
 #include "model/ZrReactorList.h"
-#include "palette/ZrApParameterManagerESW.h"
+#include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 #include <cstdint>
 #include <vector>

@@ -6,10 +6,10 @@
 // the palette's edit cancel and update lock, and drops the pointers.
 #pragma once
 
-#include "platform/ZrArray.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 class ZrParameter;
 

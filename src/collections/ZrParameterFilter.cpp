@@ -1,7 +1,7 @@
 // ZrParameterFilter.cpp - the filter base and the group filter.
-#include "collections/ZrParameterFilter.h"
+#include <zrparameter/collections/ZrParameterFilter.h>
 
-#include "model/ZrParameter.h"
+#include <zrparameter/model/ZrParameter.h>
 
 ZrParameterFilter::~ZrParameterFilter() = default;
 

@@ -5,10 +5,10 @@
 // those not in it).
 #pragma once
 
-#include "platform/ZrArray.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 class ZrParameter;
 

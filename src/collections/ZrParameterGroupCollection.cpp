@@ -1,7 +1,7 @@
 // ZrParameterGroupCollection.cpp - the abstract list of parameter group names.
-#include "collections/ZrParameterGroupCollection.h"
+#include <zrparameter/collections/ZrParameterGroupCollection.h>
 
-#include "palette/ZrApParameterManagerESW.h"
+#include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 ZrParameterGroupCollection::ZrParameterGroupCollection() = default;
 

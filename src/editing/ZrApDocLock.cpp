@@ -1,8 +1,8 @@
 // ZrApDocLock.cpp - a one-shot lock of a document for an edit made outside a command.
-#include "editing/ZrApDocLock.h"
+#include <zrparameter/editing/ZrApDocLock.h>
 
-#include "platform/ZrApDocManager.h"
-#include "platform/ZrHostApi.h"
+#include <zrparameter/platform/ZrApDocManager.h>
+#include <zrparameter/platform/ZrHostApi.h>
 
 #include <utility>
 

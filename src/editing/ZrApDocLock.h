@@ -9,9 +9,9 @@
 // valid does not count as an attempt.
 #pragma once
 
-#include "platform/ZrDbObject.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrDbObject.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
 
 class ZrApDocument;
 class ZrDbDatabase;

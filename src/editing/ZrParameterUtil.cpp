@@ -1,10 +1,10 @@
 // ZrParameterUtil.cpp - value and unit utilities for showing and editing parameter values.
-#include "editing/ZrParameterUtil.h"
+#include <zrparameter/editing/ZrParameterUtil.h>
 
-#include "module/ZrModuleState.h"
-#include "platform/ZrHostApi.h"
 #include "platform/ZrNumberText.h"
-#include "platform/ZrResource.h"
+#include <zrparameter/module/ZrModuleState.h>
+#include <zrparameter/platform/ZrHostApi.h>
+#include <zrparameter/platform/ZrResource.h>
 
 #include <cmath>
 #include <cstdint>

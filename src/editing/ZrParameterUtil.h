@@ -6,10 +6,10 @@
 // state.
 #pragma once
 
-#include "platform/ZrDbEvalVariant.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 namespace ZrParameterUtil {
 

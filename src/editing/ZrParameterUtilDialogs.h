@@ -5,8 +5,8 @@
 // palette's filter hides parameters.
 #pragma once
 
-#include "platform/ZrExport.h"
-#include "platform/ZrWindowsTypes.h"
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrWindowsTypes.h>
 
 namespace ZrParameterUtil {
 

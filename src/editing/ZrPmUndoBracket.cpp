@@ -1,9 +1,9 @@
 // ZrPmUndoBracket.cpp - the scope of one parameter edit as a modeless operation.
-#include "editing/ZrPmUndoBracket.h"
+#include <zrparameter/editing/ZrPmUndoBracket.h>
 
-#include "platform/ZrApDocManager.h"
-#include "platform/ZrEdCommand.h"
-#include "platform/ZrHostApi.h"
+#include <zrparameter/platform/ZrApDocManager.h>
+#include <zrparameter/platform/ZrEdCommand.h>
+#include <zrparameter/platform/ZrHostApi.h>
 
 ZrPmUndoBracket::ZrPmUndoBracket(ZrApDocument* document) {
     const ZrEdCommand* command = nullptr;

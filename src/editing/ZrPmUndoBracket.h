@@ -6,8 +6,8 @@
 // is aborted, since every edit would otherwise run unbracketed.
 #pragma once
 
-#include "editing/ZrApDocLock.h"
-#include "platform/ZrExport.h"
+#include <zrparameter/editing/ZrApDocLock.h>
+#include <zrparameter/platform/ZrExport.h>
 
 class ZrApDocument;
 

@@ -1,8 +1,8 @@
 // ZrShowFilteredTaskDialog.cpp - the filtered-parameters task dialog.
-#include "editing/ZrParameterUtilDialogs.h"
+#include <zrparameter/editing/ZrParameterUtilDialogs.h>
 
-#include "manager/ZrParameterManager.h"
-#include "platform/KvHostTaskDialog.h"
+#include <zrparameter/manager/ZrParameterManager.h>
+#include <zrparameter/platform/KvHostTaskDialog.h>
 
 void ZrParameterUtil::showFilteredTaskDialog(HWND parent) {
     if (ZrParameterManager::getInstance().IsDocumentSwitched())

@@ -1,7 +1,7 @@
 // ZrApHostDialog.cpp - a hosted dialog, shown through the host.
-#include "hostdialogs/ZrApHostDialog.h"
+#include <zrparameter/hostdialogs/ZrApHostDialog.h>
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 IZrApHostDialog::~IZrApHostDialog() = default;
 

@@ -6,8 +6,8 @@
 // dialog lives on the ordinary heap.
 #pragma once
 
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
 
 #include <cstdint>
 

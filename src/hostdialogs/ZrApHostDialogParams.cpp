@@ -1,5 +1,5 @@
 // ZrApHostDialogParams.cpp - the parameter records of the host's hosted dialogs.
-#include "hostdialogs/ZrApHostDialogParams.h"
+#include <zrparameter/hostdialogs/ZrApHostDialogParams.h>
 
 namespace {
 

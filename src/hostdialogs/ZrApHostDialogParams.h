@@ -11,10 +11,10 @@
 // family is stamped out from the list ZR_AP_HOST_DIALOG_PARAMS_FAMILY.
 #pragma once
 
-#include "platform/ZrExport.h"
-#include "platform/ZrHeapOperators.h"
-#include "platform/ZrRxObject.h"
-#include "platform/ZrWindowsTypes.h"
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrHeapOperators.h>
+#include <zrparameter/platform/ZrRxObject.h>
+#include <zrparameter/platform/ZrWindowsTypes.h>
 
 #include <cstdint>
 

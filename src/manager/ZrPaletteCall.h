@@ -4,7 +4,7 @@
 // skipped and answers the given default (nothing for calls without a result).
 #pragma once
 
-#include "palette/IZrApParameterManagerESWHost.h"
+#include <zrparameter/palette/IZrApParameterManagerESWHost.h>
 
 #include <type_traits>
 

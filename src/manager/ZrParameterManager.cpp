@@ -1,15 +1,15 @@
 // ZrParameterManager.cpp - the process-wide hub of the parameters framework.
-#include "manager/ZrParameterManager.h"
+#include <zrparameter/manager/ZrParameterManager.h>
 
-#include "collections/ZrParameterCollection.h"
-#include "collections/ZrParameterFilter.h"
 #include "manager/ZrPaletteCall.h"
-#include "manager/ZrParameterManagerReactor.h"
-#include "manager/ZrParameterObservers.h"
-#include "model/ZrParameter.h"
 #include "model/ZrReactorList.h"
-#include "palette/ZrApParameterManagerESW.h"
-#include "platform/ZrAssocErrorUtil.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/collections/ZrParameterFilter.h>
+#include <zrparameter/manager/ZrParameterManagerReactor.h>
+#include <zrparameter/manager/ZrParameterObservers.h>
+#include <zrparameter/model/ZrParameter.h>
+#include <zrparameter/palette/ZrApParameterManagerESW.h>
+#include <zrparameter/platform/ZrAssocErrorUtil.h>
 
 #include <cstdint>
 #include <unordered_set>

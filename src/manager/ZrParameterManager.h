@@ -14,11 +14,11 @@
 // destroying it.
 #pragma once
 
-#include "platform/ZrArray.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
-#include "platform/ZrWindowsTypes.h"
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
+#include <zrparameter/platform/ZrWindowsTypes.h>
 
 class IZrApParameterManagerESWHost;
 class ZrParameter;

@@ -1,5 +1,5 @@
 // ZrParameterManagerReactor.cpp - the empty defaults of the manager's observer interface.
-#include "manager/ZrParameterManagerReactor.h"
+#include <zrparameter/manager/ZrParameterManagerReactor.h>
 
 void ZrParameterManagerReactor::collectionToBeRegistered(ZrParameterCollection*) {}
 void ZrParameterManagerReactor::collectionRegistered(ZrParameterCollection*) {}

@@ -4,7 +4,7 @@
 // collection. Every operation has an empty default body.
 #pragma once
 
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrExport.h>
 
 class ZrParameterCollection;
 class ZrParameterGroupCollection;

@@ -1,9 +1,9 @@
 // ZrParameterObservers.cpp - the observers that carry model events to the palette.
-#include "manager/ZrParameterObservers.h"
+#include <zrparameter/manager/ZrParameterObservers.h>
 
 #include "manager/ZrPaletteCall.h"
-#include "model/ZrParameter.h"
-#include "palette/ZrApParameterManagerESW.h"
+#include <zrparameter/model/ZrParameter.h>
+#include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 // refused changes). Each turns what it hears into calls of the palette bridge.
 #pragma once
 
-#include "collections/ZrParameterCollection.h"
-#include "model/ZrParameterReactor.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/model/ZrParameterReactor.h>
 
 class ZR_PARAMETER_API ZrParameterObserver : public ZrParameterReactor {
 public:

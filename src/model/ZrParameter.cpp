@@ -1,9 +1,9 @@
 // ZrParameter.cpp - the abstract base class of every parameter and its change protocol.
-#include "model/ZrParameter.h"
+#include <zrparameter/model/ZrParameter.h>
 
-#include "model/ZrParameterProperty.h"
-#include "model/ZrParameterReactor.h"
 #include "model/ZrReactorList.h"
+#include <zrparameter/model/ZrParameterProperty.h>
+#include <zrparameter/model/ZrParameterReactor.h>
 
 ZrParameter::ZrParameter(ZrParameterCollection* owner)
     : mpOwner(owner), mIsPushHighlighted(false) {}

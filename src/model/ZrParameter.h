@@ -6,12 +6,12 @@
 // type veto, then either report the refusal or apply and announce the change.
 #pragma once
 
-#include "platform/ZrArray.h"
-#include "platform/ZrDbEvalVariant.h"
-#include "platform/ZrDbObject.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/platform/ZrDbObject.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 class ZrParameterCollection;
 class ZrParameterProperty;

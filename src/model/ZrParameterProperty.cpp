@@ -1,5 +1,5 @@
 // ZrParameterProperty.cpp - the abstract base of a parameter's typed properties.
-#include "model/ZrParameterProperty.h"
+#include <zrparameter/model/ZrParameterProperty.h>
 
 ZrParameterProperty::ZrParameterProperty(const wchar_t* name, bool readOnly)
     : mName(name), mReadOnly(readOnly), mpOwner(nullptr) {}

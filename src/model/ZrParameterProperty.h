@@ -5,10 +5,10 @@
 // value is accepted; the read-only flag is theirs to honour.
 #pragma once
 
-#include "platform/ZrDbEvalVariant.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 class ZrParameter;
 class ZrParameterValueSet;

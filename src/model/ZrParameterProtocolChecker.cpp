@@ -1,8 +1,8 @@
 // ZrParameterProtocolChecker.cpp - a reactor that checks a parameter type's change protocol.
-#include "model/ZrParameterProtocolChecker.h"
+#include <zrparameter/model/ZrParameterProtocolChecker.h>
 
-#include "model/ZrParameter.h"
-#include "model/ZrParameterProperty.h"
+#include <zrparameter/model/ZrParameter.h>
+#include <zrparameter/model/ZrParameterProperty.h>
 
 namespace {
 

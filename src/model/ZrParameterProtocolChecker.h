@@ -8,8 +8,8 @@
 // that forgot to store the name, say). Nothing is thrown; read violations().
 #pragma once
 
-#include "model/ZrParameterReactor.h"
-#include "platform/ZrExport.h"
+#include <zrparameter/model/ZrParameterReactor.h>
+#include <zrparameter/platform/ZrExport.h>
 
 #include <string>
 #include <vector>

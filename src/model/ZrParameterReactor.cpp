@@ -1,5 +1,5 @@
 // ZrParameterReactor.cpp - empty defaults of the parameter observer interface.
-#include "model/ZrParameterReactor.h"
+#include <zrparameter/model/ZrParameterReactor.h>
 
 void ZrParameterReactor::nameToBeChanged(ZrParameter*, const ZrString&) {}
 void ZrParameterReactor::nameChanged(ZrParameter*, const ZrString&) {}

@@ -4,10 +4,10 @@
 // needs. Nothing is returned: a reactor cannot stop the change it hears of.
 #pragma once
 
-#include "platform/ZrArray.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 class ZrParameter;
 class ZrParameterProperty;

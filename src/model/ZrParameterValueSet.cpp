@@ -1,5 +1,5 @@
 // ZrParameterValueSet.cpp - value sets.
-#include "model/ZrParameterValueSet.h"
+#include <zrparameter/model/ZrParameterValueSet.h>
 
 #include <utility>
 

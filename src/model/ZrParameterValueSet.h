@@ -4,9 +4,9 @@
 // explicit list of values. Consumers tell the kinds apart by dynamic type.
 #pragma once
 
-#include "platform/ZrArray.h"
-#include "platform/ZrDbEvalVariant.h"
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/platform/ZrExport.h>
 
 class ZR_PARAMETER_API ZrParameterValueSet {
 public:

@@ -6,8 +6,8 @@
 // told changes what the rest of the same pass visits.
 #pragma once
 
-#include "platform/ZrArray.h"
-#include "platform/ZrErrorStatus.h"
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
 
 namespace ZrReactorList {
 

@@ -1,5 +1,5 @@
 // ZrApiVersion.cpp - the interface version and the loader's handshake.
-#include "module/ZrModuleEntry.h"
+#include <zrparameter/module/ZrModuleEntry.h>
 
 namespace {
 std::uint32_t gHandshakeWord = 0;

@@ -1,10 +1,10 @@
 // ZrModuleEntry.cpp - the host's load and unload messages.
-#include "module/ZrModuleEntry.h"
+#include <zrparameter/module/ZrModuleEntry.h>
 
-#include "manager/ZrParameterManager.h"
-#include "module/ZrModuleState.h"
-#include "platform/ZrRxDictionary.h"
-#include "platform/ZrRxDynamicLinker.h"
+#include <zrparameter/manager/ZrParameterManager.h>
+#include <zrparameter/module/ZrModuleState.h>
+#include <zrparameter/platform/ZrRxDictionary.h>
+#include <zrparameter/platform/ZrRxDynamicLinker.h>
 
 namespace {
 

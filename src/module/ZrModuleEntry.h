@@ -19,7 +19,7 @@
 // loader knows the key and the rule, so it can check every answer.
 #pragma once
 
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrExport.h>
 
 #include <cstdint>
 

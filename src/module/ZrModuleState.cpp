@@ -1,5 +1,5 @@
 // ZrModuleState.cpp - module-wide state kept from the host's load message.
-#include "module/ZrModuleState.h"
+#include <zrparameter/module/ZrModuleState.h>
 
 namespace ZrModuleState {
 

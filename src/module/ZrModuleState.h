@@ -1,8 +1,8 @@
 // ZrModuleState.h - module-wide state kept from the host's load message.
 #pragma once
 
-#include "platform/ZrExport.h"
-#include "platform/ZrWindowsTypes.h"
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrWindowsTypes.h>
 
 namespace ZrModuleState {
 

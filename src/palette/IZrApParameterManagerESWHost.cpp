@@ -1,5 +1,5 @@
 // IZrApParameterManagerESWHost.cpp - the out-of-line destructors of the palette interfaces.
-#include "palette/IZrApParameterManagerESWHost.h"
+#include <zrparameter/palette/IZrApParameterManagerESWHost.h>
 
 IZrApParameterManagerESWHost::~IZrApParameterManagerESWHost() = default;
 

@@ -1,8 +1,8 @@
 // ZrApParameterManagerESW.cpp - the palette bridge: every palette call, forwarded or defaulted.
-#include "palette/ZrApParameterManagerESW.h"
+#include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 #include "palette/ZrApParameterManagerESWImp.h"
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 namespace {
 

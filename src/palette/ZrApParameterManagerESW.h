@@ -6,7 +6,7 @@
 // A process-wide singleton, created on first use and never destroyed.
 #pragma once
 
-#include "palette/IZrApParameterManagerESWHost.h"
+#include <zrparameter/palette/IZrApParameterManagerESWHost.h>
 
 class ZrApParameterManagerESWImp;
 

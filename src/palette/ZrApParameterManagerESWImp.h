@@ -6,7 +6,7 @@
 // operation's fixed default. A process-wide singleton, never destroyed.
 #pragma once
 
-#include "palette/IZrApParameterManagerESWHost.h"
+#include <zrparameter/palette/IZrApParameterManagerESWHost.h>
 
 #include <functional>
 #include <set>

@@ -1,7 +1,7 @@
 // KvHostTaskDialog.cpp - a task dialog of the host's hostable-UI library.
-#include "platform/KvHostTaskDialog.h"
+#include <zrparameter/platform/KvHostTaskDialog.h>
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 KvHostTaskDialog::~KvHostTaskDialog() = default;
 

@@ -5,9 +5,9 @@
 // (ZrHost::core()); a dialog that did not load is not shown.
 #pragma once
 
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
-#include "platform/ZrWindowsTypes.h"
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
+#include <zrparameter/platform/ZrWindowsTypes.h>
 
 class ZR_PARAMETER_API KvHostTaskDialog {
 public:

@@ -1,7 +1,7 @@
 // ZrApDocManager.cpp - the host's documents and their document manager.
-#include "platform/ZrApDocManager.h"
+#include <zrparameter/platform/ZrApDocManager.h>
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 #include <algorithm>
 

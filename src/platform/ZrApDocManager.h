@@ -6,8 +6,8 @@
 // answers the manager of the installed host (ZrHost::core()).
 #pragma once
 
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
 
 #include <memory>
 #include <vector>

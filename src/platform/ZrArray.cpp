@@ -1,5 +1,5 @@
 // ZrArray.cpp - the byte-copy growth path of ZrArray, compiled once.
-#include "platform/ZrArray.h"
+#include <zrparameter/platform/ZrArray.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -12,7 +12,7 @@
 // and whose live elements are copy-assigned on growth.
 #pragma once
 
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrExport.h>
 
 #include <cassert>
 #include <cstddef>

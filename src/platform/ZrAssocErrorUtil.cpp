@@ -1,7 +1,7 @@
 // ZrAssocErrorUtil.cpp - an error scope of the host over a status variable.
-#include "platform/ZrAssocErrorUtil.h"
+#include <zrparameter/platform/ZrAssocErrorUtil.h>
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 ZrAssocErrorUtil::ZrAssocErrorUtil(Zrk::ErrorStatus* status, ZrDbDatabase* database)
     : mpStatus(status), mpDatabase(database) {

@@ -5,8 +5,8 @@
 // when the scope closes is the host's business.
 #pragma once
 
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
 
 class ZrDbDatabase;
 

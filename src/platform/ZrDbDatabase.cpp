@@ -1,5 +1,5 @@
 // ZrDbDatabase.cpp - an in-memory database of the built-in host.
-#include "platform/ZrDbDatabase.h"
+#include <zrparameter/platform/ZrDbDatabase.h>
 
 ZrDbDatabase::ZrDbDatabase() = default;
 ZrDbDatabase::~ZrDbDatabase() = default;

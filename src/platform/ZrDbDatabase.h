@@ -4,8 +4,8 @@
 // zrdbOpenObject and released with close(); the database deletes its objects.
 #pragma once
 
-#include "platform/ZrDbObject.h"
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrDbObject.h>
+#include <zrparameter/platform/ZrExport.h>
 
 #include <cstdint>
 #include <map>

@@ -1,5 +1,5 @@
 // ZrDbEvalVariant.cpp - the host's typed value.
-#include "platform/ZrDbEvalVariant.h"
+#include <zrparameter/platform/ZrDbEvalVariant.h>
 
 ZrDbEvalVariant& ZrDbEvalVariant::operator=(double value) {
     clear();

@@ -5,8 +5,8 @@
 // evaluation also carries a 16-bit result type code (40 real, 90 integer).
 #pragma once
 
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 #include <cstdint>
 

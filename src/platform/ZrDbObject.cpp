@@ -1,7 +1,7 @@
 // ZrDbObject.cpp - database objects, object ids and entities.
-#include "platform/ZrDbObject.h"
+#include <zrparameter/platform/ZrDbObject.h>
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 const ZrDbObjectId ZrDbObjectId::kNull;
 

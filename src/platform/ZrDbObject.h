@@ -5,9 +5,9 @@
 // live in a database, or deleted when they do not.
 #pragma once
 
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrRxObject.h"
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrRxObject.h>
 
 #include <cstdint>
 

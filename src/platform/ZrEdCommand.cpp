@@ -1,7 +1,7 @@
 // ZrEdCommand.cpp - the host's command lookup.
-#include "platform/ZrEdCommand.h"
+#include <zrparameter/platform/ZrEdCommand.h>
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 int zredCmdLookup(const wchar_t* name, int global, const ZrEdCommand*& command, int sortOrder) {
     return ZrHost::core().lookUpCommand(name, global, command, sortOrder);

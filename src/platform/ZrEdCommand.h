@@ -5,8 +5,8 @@
 // of its names.
 #pragma once
 
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 class ZR_PARAMETER_API ZrEdCommand {
 public:

@@ -1,5 +1,5 @@
 // ZrErrorStatus.cpp - names of the host's status values.
-#include "platform/ZrErrorStatus.h"
+#include <zrparameter/platform/ZrErrorStatus.h>
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // Almost every operation of the framework answers one of these values; nothing throws.
 #pragma once
 
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrExport.h>
 
 namespace Zrk {
 

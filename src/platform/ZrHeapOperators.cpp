@@ -1,7 +1,7 @@
 // ZrHeapOperators.cpp - the host heap functions and the class-level operators that use them.
-#include "platform/ZrHeapOperators.h"
+#include <zrparameter/platform/ZrHeapOperators.h>
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 #include <new>
 

@@ -6,7 +6,7 @@
 // may free are allocated where the host expects them.
 #pragma once
 
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrExport.h>
 
 #include <cstddef>
 

@@ -1,10 +1,10 @@
 // ZrHost.cpp - the installed host services of each group.
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
-#include "platform/ZrDefaultCoreServices.h"
-#include "platform/ZrDefaultDbServices.h"
-#include "platform/ZrDefaultHeapServices.h"
-#include "platform/ZrDefaultRuntimeServices.h"
+#include <zrparameter/host/ZrDefaultCoreServices.h>
+#include <zrparameter/host/ZrDefaultDbServices.h>
+#include <zrparameter/host/ZrDefaultHeapServices.h>
+#include <zrparameter/host/ZrDefaultRuntimeServices.h>
 
 namespace ZrHost {
 

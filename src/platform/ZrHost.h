@@ -9,12 +9,12 @@
 // nullptr back to restore the default.
 #pragma once
 
-#include "platform/ZrDbEvalVariant.h"
-#include "platform/ZrDbObject.h"
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
-#include "platform/ZrWindowsTypes.h"
+#include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/platform/ZrDbObject.h>
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
+#include <zrparameter/platform/ZrWindowsTypes.h>
 
 #include <cstddef>
 #include <type_traits>

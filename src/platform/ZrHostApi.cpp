@@ -1,7 +1,7 @@
 // ZrHostApi.cpp - the host's free functions, forwarded to the installed host.
-#include "platform/ZrHostApi.h"
+#include <zrparameter/platform/ZrHostApi.h>
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 #include <cstdlib>
 

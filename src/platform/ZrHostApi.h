@@ -7,9 +7,9 @@
 // angles).
 #pragma once
 
-#include "platform/ZrDbEvalVariant.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 #include <cstddef>
 

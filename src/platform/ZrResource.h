@@ -1,8 +1,8 @@
 // ZrResource.h - a resource module handle as the host's string loading takes it.
 #pragma once
 
-#include "platform/ZrExport.h"
-#include "platform/ZrWindowsTypes.h"
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrWindowsTypes.h>
 
 class ZR_PARAMETER_API ZrRxResourceInstance {
 public:

@@ -1,7 +1,7 @@
 // ZrRxDictionary.cpp - the host's dictionary of run-time objects by name.
-#include "platform/ZrRxDictionary.h"
+#include <zrparameter/platform/ZrRxDictionary.h>
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 ZR_RX_DEFINE_MEMBERS(ZrRxDictionary, ZrRxObject)
 

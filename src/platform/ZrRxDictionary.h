@@ -5,8 +5,8 @@
 // The dictionary points to its objects and does not own them.
 #pragma once
 
-#include "platform/ZrExport.h"
-#include "platform/ZrRxObject.h"
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrRxObject.h>
 
 #include <map>
 #include <string>

@@ -1,5 +1,5 @@
 // ZrRxDynamicLinker.cpp - the host's module linker.
-#include "platform/ZrRxDynamicLinker.h"
+#include <zrparameter/platform/ZrRxDynamicLinker.h>
 
 ZR_RX_DEFINE_MEMBERS(ZrRxDynamicLinker, ZrRxObject)
 

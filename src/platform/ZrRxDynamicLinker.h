@@ -7,8 +7,8 @@
 // the built-in host needs; a real host derives and does the work.
 #pragma once
 
-#include "platform/ZrExport.h"
-#include "platform/ZrRxObject.h"
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrRxObject.h>
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // ZrRxObject.cpp - the host's run-time class system.
-#include "platform/ZrRxObject.h"
+#include <zrparameter/platform/ZrRxObject.h>
 
 bool ZrRxClass::isDerivedFrom(const ZrRxClass* other) const {
     if (!other)

@@ -5,9 +5,9 @@
 // isA(); ZR_RX_DECLARE_MEMBERS / ZR_RX_DEFINE_MEMBERS stamp both out.
 #pragma once
 
-#include "platform/ZrErrorStatus.h"
-#include "platform/ZrExport.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrErrorStatus.h>
+#include <zrparameter/platform/ZrExport.h>
+#include <zrparameter/platform/ZrString.h>
 
 class ZR_PARAMETER_API ZrRxClass {
 public:

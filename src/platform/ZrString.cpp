@@ -1,8 +1,8 @@
 // ZrString.cpp - the host's wide string.
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrString.h>
 
-#include "platform/ZrHost.h"
-#include "platform/ZrResource.h"
+#include <zrparameter/platform/ZrHost.h>
+#include <zrparameter/platform/ZrResource.h>
 
 ZrString& ZrString::assign(const ZrString& other) {
     mText = other.mText;

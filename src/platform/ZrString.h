@@ -4,7 +4,7 @@
 // exactly when the two texts are equal.
 #pragma once
 
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrExport.h>
 
 #include <string>
 

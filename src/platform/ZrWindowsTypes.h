@@ -4,7 +4,7 @@
 // declarations give them a type so that the interfaces read as on the host.
 #pragma once
 
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrExport.h>
 
 struct HWND__;
 using HWND = HWND__*;

@@ -1,7 +1,7 @@
 // parameter_collection_test.cpp - the parameter collection: lists, reactors, enablers, deletion.
-#include "collections/ZrParameterCollection.h"
 #include "support/RecordingPaletteHost.h"
 #include "support/TestParameter.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
 
 #include <gtest/gtest.h>
 

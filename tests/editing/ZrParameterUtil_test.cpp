@@ -1,10 +1,10 @@
 // Value and unit utilities: text to typed values, numeric reads, current-precision
 // rewriting of angles and distances, unit settings and resource strings.
-#include "editing/ZrParameterUtil.h"
-#include "module/ZrModuleState.h"
 #include "support/ScriptedCoreServices.h"
 #include "support/ScriptedRuntimeServices.h"
 #include "support/ScriptedUnitsDbServices.h"
+#include <zrparameter/editing/ZrParameterUtil.h>
+#include <zrparameter/module/ZrModuleState.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ZrParameters.h"
 #include "support/ScriptedHeapServices.h"
+#include <zrparameter/ZrParameters.h>
 
 #include <gtest/gtest.h>
 

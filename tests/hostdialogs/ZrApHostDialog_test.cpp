@@ -1,6 +1,6 @@
-#include "ZrParameters.h"
 #include "support/ScriptedHeapServices.h"
 #include "support/ScriptedHostDialogServices.h"
+#include <zrparameter/ZrParameters.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The filtered-parameters task dialog, which the document-switch flag holds back.
-#include "editing/ZrParameterUtilDialogs.h"
-#include "manager/ZrParameterManager.h"
-#include "platform/ZrHost.h"
 #include "support/RecordingTaskDialogCore.h"
+#include <zrparameter/editing/ZrParameterUtilDialogs.h>
+#include <zrparameter/manager/ZrParameterManager.h>
+#include <zrparameter/platform/ZrHost.h>
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 // The observers that carry model events to the palette, and the road of one rename.
 #include "ManagerTestKit.h"
 
-#include "manager/ZrParameterObservers.h"
-#include "model/ZrParameterProperty.h"
 #include "support/RecordingParameterReactor.h"
+#include <zrparameter/manager/ZrParameterObservers.h>
+#include <zrparameter/model/ZrParameterProperty.h>
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "platform/ZrHost.h"
 #include "support/ScriptedDbServices.h"
 #include "support/TestParameter.h"
+#include <zrparameter/platform/ZrHost.h>
 
 #include <gtest/gtest.h>
 

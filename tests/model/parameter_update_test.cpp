@@ -1,8 +1,8 @@
-#include "model/ZrParameterValueSet.h"
 #include "support/Describe.h"
 #include "support/RecordingParameterReactor.h"
 #include "support/TestParameter.h"
 #include "support/TestProperty.h"
+#include <zrparameter/model/ZrParameterValueSet.h>
 
 #include <gtest/gtest.h>
 

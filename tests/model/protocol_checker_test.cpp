@@ -1,8 +1,8 @@
-#include "model/ZrParameterProtocolChecker.h"
+#include <zrparameter/model/ZrParameterProtocolChecker.h>
 
-#include "model/ZrParameterProperty.h"
 #include "support/TestParameter.h"
 #include "support/TestProperty.h"
+#include <zrparameter/model/ZrParameterProperty.h>
 
 #include <gtest/gtest.h>
 

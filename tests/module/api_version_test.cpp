@@ -1,5 +1,5 @@
 // The interface version and the module loader's handshake.
-#include "module/ZrModuleEntry.h"
+#include <zrparameter/module/ZrModuleEntry.h>
 
 #include <gtest/gtest.h>
 

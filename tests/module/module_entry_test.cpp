@@ -1,12 +1,12 @@
 // The host's load and unload messages: linker registration, resource module, manager.
-#include "manager/ZrParameterManager.h"
-#include "module/ZrModuleEntry.h"
-#include "module/ZrModuleState.h"
-#include "platform/ZrHost.h"
-#include "platform/ZrResource.h"
-#include "platform/ZrRxDictionary.h"
-#include "platform/ZrRxDynamicLinker.h"
 #include "support/ScriptedModuleHost.h"
+#include <zrparameter/manager/ZrParameterManager.h>
+#include <zrparameter/module/ZrModuleEntry.h>
+#include <zrparameter/module/ZrModuleState.h>
+#include <zrparameter/platform/ZrHost.h>
+#include <zrparameter/platform/ZrResource.h>
+#include <zrparameter/platform/ZrRxDictionary.h>
+#include <zrparameter/platform/ZrRxDynamicLinker.h>
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 // The built-in host's resource modules: finding them and reading their strings.
-#include "platform/ZrDefaultRuntimeServices.h"
-#include "platform/ZrWindowsTypes.h"
 #include "support/ScriptedModuleHost.h"
+#include <zrparameter/host/ZrDefaultRuntimeServices.h>
+#include <zrparameter/platform/ZrWindowsTypes.h>
 
 #include <gtest/gtest.h>
 

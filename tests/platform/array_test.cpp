@@ -1,7 +1,7 @@
-#include "platform/ZrArray.h"
-#include "platform/ZrDbEvalVariant.h"
-#include "platform/ZrString.h"
 #include "support/Describe.h"
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/platform/ZrString.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/ZrDbObject.h"
-#include "platform/ZrRxObject.h"
+#include <zrparameter/platform/ZrDbObject.h>
+#include <zrparameter/platform/ZrRxObject.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/ZrString.h"
 #include "support/Describe.h"
+#include <zrparameter/platform/ZrString.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/ZrDbEvalVariant.h"
 #include "support/Describe.h"
+#include <zrparameter/platform/ZrDbEvalVariant.h>
 
 #include <gtest/gtest.h>
 

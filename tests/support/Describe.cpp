@@ -1,7 +1,7 @@
 // Describe.cpp - readable text for host values, for test logs and failure messages.
 #include "support/Describe.h"
 
-#include "model/ZrParameter.h"
+#include <zrparameter/model/ZrParameter.h>
 
 #include <sstream>
 

@@ -4,9 +4,9 @@
 // plain text; PrintTo lets gtest print ZrString and ZrDbEvalVariant in failures.
 #pragma once
 
-#include "platform/ZrArray.h"
-#include "platform/ZrDbEvalVariant.h"
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrArray.h>
+#include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/platform/ZrString.h>
 
 #include <ostream>
 #include <string>

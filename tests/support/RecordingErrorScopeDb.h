@@ -6,7 +6,7 @@
 // interleave with what others record there. Everything else is the built-in host's.
 #pragma once
 
-#include "platform/ZrDefaultDbServices.h"
+#include <zrparameter/host/ZrDefaultDbServices.h>
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // RecordingManagerReactor.cpp - a manager reactor that logs every notification.
 #include "support/RecordingManagerReactor.h"
 
-#include "collections/ZrParameterCollection.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
 
 namespace ZrTest {
 

@@ -6,7 +6,7 @@
 // after each line is recorded, so a test can act inside a notification.
 #pragma once
 
-#include "manager/ZrParameterManagerReactor.h"
+#include <zrparameter/manager/ZrParameterManagerReactor.h>
 
 #include <functional>
 #include <map>

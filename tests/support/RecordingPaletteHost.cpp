@@ -1,10 +1,10 @@
 // RecordingPaletteHost.cpp - a palette host for tests that records calls and answers as told.
 #include "support/RecordingPaletteHost.h"
 
-#include "collections/ZrParameterCollection.h"
-#include "model/ZrParameter.h"
-#include "palette/ZrApParameterManagerESW.h"
 #include "support/Describe.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/model/ZrParameter.h>
+#include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 namespace ZrTest {
 

@@ -9,7 +9,7 @@
 // the length of a scope.
 #pragma once
 
-#include "palette/IZrApParameterManagerESWHost.h"
+#include <zrparameter/palette/IZrApParameterManagerESWHost.h>
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 // RecordingParameterReactor.cpp - a parameter reactor that logs every notification.
 #include "support/RecordingParameterReactor.h"
 
-#include "model/ZrParameterProperty.h"
 #include "support/Describe.h"
+#include <zrparameter/model/ZrParameterProperty.h>
 
 #include <utility>
 

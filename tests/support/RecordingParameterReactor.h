@@ -8,7 +8,7 @@
 // notification (add or remove reactors, call back into the parameter).
 #pragma once
 
-#include "model/ZrParameterReactor.h"
+#include <zrparameter/model/ZrParameterReactor.h>
 
 #include <functional>
 #include <string>

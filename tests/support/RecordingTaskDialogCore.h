@@ -7,7 +7,7 @@
 // parent's label ("null" when none). Everything else is the built-in host's.
 #pragma once
 
-#include "platform/ZrDefaultCoreServices.h"
+#include <zrparameter/host/ZrDefaultCoreServices.h>
 
 #include <cstdint>
 #include <string>

@@ -9,7 +9,7 @@
 // host's.
 #pragma once
 
-#include "platform/ZrDefaultCoreServices.h"
+#include <zrparameter/host/ZrDefaultCoreServices.h>
 
 #include <map>
 #include <optional>

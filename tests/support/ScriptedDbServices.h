@@ -1,7 +1,7 @@
 // ScriptedDbServices.h - a database host for tests that records calls and answers as told.
 #pragma once
 
-#include "platform/ZrDefaultDbServices.h"
+#include <zrparameter/host/ZrDefaultDbServices.h>
 
 #include <string>
 #include <vector>

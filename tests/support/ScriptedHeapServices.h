@@ -1,7 +1,7 @@
 // ScriptedHeapServices.h - a host heap for tests that counts what it hands out and takes back.
 #pragma once
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 // ScriptedHostDialogServices.h - core services for tests that answer hosted dialogs as told.
 #pragma once
 
-#include "platform/ZrDefaultCoreServices.h"
+#include <zrparameter/host/ZrDefaultCoreServices.h>
 
 namespace ZrTest {
 

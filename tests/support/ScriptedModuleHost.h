@@ -6,8 +6,8 @@
 // `libraryAnswer`. Everything else is the built-in host's.
 #pragma once
 
-#include "platform/ZrDefaultRuntimeServices.h"
-#include "platform/ZrRxDictionary.h"
+#include <zrparameter/host/ZrDefaultRuntimeServices.h>
+#include <zrparameter/platform/ZrRxDictionary.h>
 
 #include <cstdint>
 #include <string>

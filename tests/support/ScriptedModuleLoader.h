@@ -7,7 +7,7 @@
 // "loadModule(ZrParameter.zmx,false,true)". Everything else is the built-in host's.
 #pragma once
 
-#include "platform/ZrDefaultRuntimeServices.h"
+#include <zrparameter/host/ZrDefaultRuntimeServices.h>
 
 #include <functional>
 #include <set>

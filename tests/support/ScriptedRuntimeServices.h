@@ -4,7 +4,7 @@
 // any other module or id fails. Everything else is the built-in host's.
 #pragma once
 
-#include "platform/ZrDefaultRuntimeServices.h"
+#include <zrparameter/host/ZrDefaultRuntimeServices.h>
 
 #include <map>
 #include <string>

@@ -7,7 +7,7 @@
 // answer, so that a caller that ignores a failure shows.
 #pragma once
 
-#include "platform/ZrDefaultDbServices.h"
+#include <zrparameter/host/ZrDefaultDbServices.h>
 
 #include <optional>
 #include <string>

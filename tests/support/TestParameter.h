@@ -8,7 +8,7 @@
 // interleave with the lines of recording reactors and test properties.
 #pragma once
 
-#include "model/ZrParameter.h"
+#include <zrparameter/model/ZrParameter.h>
 
 #include <optional>
 #include <string>

@@ -7,7 +7,7 @@
 // so a test can see exactly when and how the owning parameter deletes it.
 #pragma once
 
-#include "model/ZrParameterProperty.h"
+#include <zrparameter/model/ZrParameterProperty.h>
 
 #include <optional>
 #include <string>

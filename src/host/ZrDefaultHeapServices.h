@@ -1,7 +1,7 @@
 // ZrDefaultHeapServices.h - the built-in host's heap: the C allocator.
 #pragma once
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 namespace ZrHost {
 

@@ -5,7 +5,7 @@
 // real (see ZrDefaultUnits.cpp).
 #pragma once
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 namespace ZrHost {
 

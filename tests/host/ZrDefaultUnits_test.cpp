@@ -1,6 +1,6 @@
 // The built-in host's constant-expression evaluator and unit formatting.
-#include "platform/ZrDefaultCoreServices.h"
-#include "platform/ZrHostApi.h"
+#include <zrparameter/host/ZrDefaultCoreServices.h>
+#include <zrparameter/platform/ZrHostApi.h>
 
 #include <gtest/gtest.h>
 

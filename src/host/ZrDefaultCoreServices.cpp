@@ -1,5 +1,5 @@
 // ZrDefaultCoreServices.cpp - the built-in host's core services.
-#include "platform/ZrDefaultCoreServices.h"
+#include <zrparameter/host/ZrDefaultCoreServices.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -7,7 +7,7 @@
 // limit makes the text not a constant. Internal to the library.
 #pragma once
 
-#include "platform/ZrDbEvalVariant.h"
+#include <zrparameter/platform/ZrDbEvalVariant.h>
 
 namespace ZrConstantExpression {
 

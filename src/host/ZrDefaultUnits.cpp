@@ -4,9 +4,9 @@
 // decimal degrees (0) or radians (3); other units answer hostCallFailed. The
 // precision is the number of decimals, 0 to 8. Unit or precision -1 reads the
 // current setting from the system variables of the installed core services.
-#include "platform/ZrDefaultDbServices.h"
+#include <zrparameter/host/ZrDefaultDbServices.h>
 
-#include "platform/ZrConstantExpression.h"
+#include "host/ZrConstantExpression.h"
 #include "platform/ZrNumberText.h"
 
 #include <array>

@@ -12,7 +12,7 @@
 // a malformed id are skipped; a later line for the same id replaces an earlier one.
 #pragma once
 
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrString.h>
 
 #include <istream>
 #include <map>

@@ -1,5 +1,5 @@
 // ZrDefaultHeapServices.cpp - the built-in host's heap: the C allocator.
-#include "platform/ZrDefaultHeapServices.h"
+#include <zrparameter/host/ZrDefaultHeapServices.h>
 
 #include <cstdlib>
 #include <new>

@@ -8,9 +8,9 @@
 // listens to modeless-operation notifications.
 #pragma once
 
-#include "platform/ZrApDocManager.h"
-#include "platform/ZrEdCommand.h"
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrApDocManager.h>
+#include <zrparameter/platform/ZrEdCommand.h>
+#include <zrparameter/platform/ZrHost.h>
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // ZrDefaultDbServices.cpp - the built-in host's database objects and error scopes.
-#include "platform/ZrDefaultDbServices.h"
+#include <zrparameter/host/ZrDefaultDbServices.h>
 
-#include "platform/ZrDbDatabase.h"
+#include <zrparameter/platform/ZrDbDatabase.h>
 
 namespace ZrHost {
 

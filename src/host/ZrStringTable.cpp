@@ -1,5 +1,5 @@
 // ZrStringTable.cpp - the built-in host's resource modules: string tables.
-#include "platform/ZrStringTable.h"
+#include "host/ZrStringTable.h"
 
 #include <charconv>
 #include <string>

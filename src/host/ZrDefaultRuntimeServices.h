@@ -17,7 +17,7 @@
 // table, or a missing id gives false and leaves the text unchanged.
 #pragma once
 
-#include "platform/ZrHost.h"
+#include <zrparameter/platform/ZrHost.h>
 
 namespace ZrHost {
 

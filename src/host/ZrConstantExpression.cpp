@@ -1,5 +1,5 @@
 // ZrConstantExpression.cpp - the built-in host's constant-expression evaluator.
-#include "platform/ZrConstantExpression.h"
+#include "host/ZrConstantExpression.h"
 
 #include "platform/ZrNumberText.h"
 

@@ -8,7 +8,7 @@
 // zrrxEntryPoint(1, handle); a module is loaded once.
 #pragma once
 
-#include "platform/ZrExport.h"
+#include <zrparameter/platform/ZrExport.h>
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // ZrModuleLoader.cpp - how the built-in host loads runtime-extension modules.
-#include "platform/ZrModuleLoader.h"
+#include <zrparameter/host/ZrModuleLoader.h>
 
-#include "platform/ZrString.h"
+#include <zrparameter/platform/ZrString.h>
 
 #include <dlfcn.h>
 #include <sys/stat.h>

@@ -1,10 +1,10 @@
 // ZrDefaultRuntimeServices.cpp - the built-in host's runtime services.
-#include "platform/ZrDefaultRuntimeServices.h"
+#include <zrparameter/host/ZrDefaultRuntimeServices.h>
 
-#include "platform/ZrModuleLoader.h"
-#include "platform/ZrRxDictionary.h"
-#include "platform/ZrRxDynamicLinker.h"
-#include "platform/ZrStringTable.h"
+#include "host/ZrStringTable.h"
+#include <zrparameter/host/ZrModuleLoader.h>
+#include <zrparameter/platform/ZrRxDictionary.h>
+#include <zrparameter/platform/ZrRxDynamicLinker.h>
 
 #include <dlfcn.h>
 
