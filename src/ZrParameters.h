@@ -44,7 +44,8 @@
 #include <zrparameter/manager/ZrParameterManagerReactor.h>
 #include <zrparameter/manager/ZrParameterObservers.h>
 
-#include <zrparameter/module/ZrModuleEntry.h>
+#include <zrparameter/module/ZrModuleExport.h>
+#include <zrparameter/module/ZrModuleMessages.h>
 #include <zrparameter/module/ZrModuleState.h>
 
 #include <zrparameter/editing/ZrApDocLock.h>

@@ -5,6 +5,9 @@
 // console host play the user: pick the row being edited, and choose a filter.
 #include "TextPalette.h"
 
+#include <zrparameter/module/ZrModuleExport.h>
+#include <zrparameter/module/ZrModuleMessages.h>
+
 #include <cstdio>
 
 namespace {
@@ -16,22 +19,18 @@ TextPalette& palette() {
 
 } // namespace
 
-extern "C" {
-
-__attribute__((visibility("default"))) int zrrxEntryPoint(int message, void*) {
-    if (message == 1)
+ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
+    if (message == ZrRx::kInitAppMsg)
         ZrApParameterManagerESW::instance()->setHost(&palette());
-    else if (message == 2)
+    else if (message == ZrRx::kUnloadAppMsg)
         ZrApParameterManagerESW::instance()->setHost(nullptr);
-    return 0;
+    return ZrRx::kRetOK;
 }
 
-__attribute__((visibility("default"))) void zrPaletteSetCurrentRow(const ZrParameter* parameter) {
+ZR_MODULE_EXPORT void zrPaletteSetCurrentRow(const ZrParameter* parameter) {
     palette().setCurrentRow(parameter);
 }
 
-__attribute__((visibility("default"))) void zrPaletteSetFilter(ZrParameterFilter* filter) {
+ZR_MODULE_EXPORT void zrPaletteSetFilter(ZrParameterFilter* filter) {
     palette().setFilter(filter);
 }
-
-} // extern "C"

@@ -1,4 +1,7 @@
-// ZrModuleEntry.h - the two functions through which the host drives the module.
+// ZrModuleEntry.h - the two functions through which the host drives the framework module.
+//
+// Only a host includes this header: a plug-in or palette module defines its own
+// zrrxEntryPoint (see ZrModuleExport.h), so ZrParameters.h leaves it out.
 //
 // zrrxEntryPoint receives the host's load and unload messages: load registers
 // the module with the host's module linker and opens the resource module
@@ -19,31 +22,8 @@
 // loader knows the key and the rule, so it can check every answer.
 #pragma once
 
+#include <zrparameter/module/ZrModuleMessages.h>
 #include <zrparameter/platform/ZrExport.h>
-
-#include <cstdint>
-
-namespace ZrRx {
-
-// Message codes of zrrxEntryPoint.
-enum AppMsgCode : int {
-    kInitAppMsg = 1,
-    kUnloadAppMsg = 2,
-};
-
-// The one result code of zrrxEntryPoint.
-inline constexpr int kRetOK = 0;
-
-inline constexpr std::uint32_t kApiVersion = 0x150000;
-inline constexpr std::uint32_t kApiHandshakeKey = 0x5A52504D; // "ZRPM"
-
-// The combining rule of the handshake.
-constexpr std::uint32_t handshakeMix(std::uint32_t word, std::uint32_t value) {
-    const std::uint32_t rotated = (word << 5) | (word >> 27);
-    return (rotated ^ (value * 0x9E3779B1u)) | 1u;
-}
-
-} // namespace ZrRx
 
 extern "C" {
 
