@@ -1,0 +1,500 @@
+// ModelHarness.cpp - the world of the stateful model fuzz target.
+#include "ModelHarness.h"
+
+#include "FuzzCheck.h"
+
+#include <algorithm>
+
+namespace ZrFuzz {
+
+namespace {
+
+constexpr int kMaxDepth = 3;       // reactor actions nested inside one another
+constexpr int kMaxParameters = 48; // alive at once
+
+template <typename T> int countOf(const ZrArray<T>& list, const T& item) {
+    return static_cast<int>(std::count(list.begin(), list.end(), item));
+}
+
+} // namespace
+
+// --- parameters, properties, collections, groups ---------------------------
+
+FuzzParameter::FuzzParameter(ZrParameterCollection* owner, World& world)
+    : ZrParameter(owner), mWorld(world) {
+    mWorld.parameterBorn(this);
+}
+
+FuzzParameter::~FuzzParameter() {
+    mWorld.parameterDied(this);
+}
+
+Zrk::ErrorStatus FuzzParameter::getHighlightObjectId(ZrDbObjectId& id) {
+    id = ZrDbObjectId();
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzParameter::getDescription(ZrString& description) const {
+    description = ZrString();
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzParameter::setDescription(const ZrString&) {
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzParameter::getValue(ZrDbEvalVariant& value) {
+    value = 1.0;
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzParameter::getTypeName(ZrString& typeName) const {
+    typeName = ZrString(L"fuzz");
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzParameter::getValueString(ZrString& text) const {
+    text = getExpression();
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzParameter::validateName(const ZrString&, ZrString& errorMessage) {
+    if (!veto)
+        return Zrk::statusOk;
+    errorMessage = ZrString(L"refused");
+    return Zrk::statusInvalidInput;
+}
+
+Zrk::ErrorStatus FuzzParameter::validateExpression(const ZrString& newExpression,
+                                                   ZrString& errorMessage) {
+    return validateName(newExpression, errorMessage);
+}
+
+Zrk::ErrorStatus FuzzParameter::updateParameterInternal(bool) {
+    return veto ? Zrk::statusNotApplicable : Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzParameter::addToGroup(const short&, ZrString& errorMessage) {
+    return validateName(ZrString(), errorMessage);
+}
+
+Zrk::ErrorStatus FuzzParameter::removeFromGroup(const short&, ZrString& errorMessage) {
+    return validateName(ZrString(), errorMessage);
+}
+
+FuzzProperty::FuzzProperty(const wchar_t* name, int value, bool veto)
+    : ZrParameterProperty(name), mVeto(veto) {
+    this->value() = static_cast<std::int32_t>(value);
+}
+
+Zrk::ErrorStatus FuzzProperty::applyValue(const ZrParameterProperty& newProperty, ZrString& message,
+                                          ZrString&) {
+    if (mVeto) {
+        message = ZrString(L"refused");
+        return Zrk::statusInvalidInput;
+    }
+    value() = newProperty.value();
+    return Zrk::statusOk;
+}
+
+FuzzCollection::FuzzCollection(const wchar_t* name, World& world)
+    : ZrParameterCollection(name), mWorld(world) {}
+
+FuzzCollection::~FuzzCollection() {
+    for (FuzzParameter* parameter : mWorld.parametersOf(this))
+        delete parameter;
+}
+
+Zrk::ErrorStatus FuzzCollection::createParameterInternal(ZrParameter*& parameter) {
+    parameter = new FuzzParameter(this, mWorld);
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzCollection::checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) {
+    switch (check) {
+    case Check::refuse:
+        return Zrk::statusNotApplicable;
+    case Check::dropFirst:
+        if (!parameters.isEmpty())
+            parameters.removeAt(0);
+        return Zrk::statusOk;
+    default:
+        return Zrk::statusOk;
+    }
+}
+
+// A parameter that a reactor already deleted may be handed in again; the
+// collection knows its own parameters and deletes each one once.
+Zrk::ErrorStatus FuzzCollection::deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) {
+    for (ZrParameter* parameter : parameters)
+        if (mWorld.isAlive(parameter) && parameter->getOwner() == this)
+            delete parameter;
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzGroups::getGroupNameIndex(const ZrString& name, short& index) const {
+    ZrArray<ZrString> groups;
+    getParameterGroups(groups);
+    const int found = groups.find(name);
+    if (found < 0)
+        return Zrk::statusInvalidInput;
+    index = static_cast<short>(found);
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzGroups::addParameterGroupInternal(const ZrString&) {
+    return veto ? Zrk::statusNotApplicable : Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzGroups::deleteParameterGroupInternal(const ZrString&) {
+    return veto ? Zrk::statusNotApplicable : Zrk::statusOk;
+}
+
+Zrk::ErrorStatus FuzzGroups::renameParameterGroupInternal(const ZrString&, const ZrString&) {
+    return veto ? Zrk::statusNotApplicable : Zrk::statusOk;
+}
+
+// --- reactors ----------------------------------------------------------------
+
+void FuzzParameterReactor::told(int notification, ZrParameter* parameter) {
+    if (!mWorld.due(mAction, notification))
+        return;
+    Notifier notifier;
+    notifier.parameter = parameter;
+    notifier.parameterReactor = this;
+    mWorld.perform(mAction, notifier);
+}
+
+void FuzzCollectionReactor::told(int notification, ZrParameter* parameter) {
+    if (!mWorld.due(mAction, notification))
+        return;
+    Notifier notifier;
+    if (mWorld.isAlive(parameter)) {
+        notifier.collection = parameter->getOwner();
+        // Deleting the parameter whose addition is still being told would leave
+        // the later reactors a freed pointer: that is the reactor's fault.
+        if (notification == 1)
+            notifier.parameter = parameter;
+    }
+    notifier.collectionReactor = this;
+    Action action = mAction;
+    if (notification == 0 && action.kind == Action::deleteParameter &&
+        mWorld.parameter(action.target) == parameter)
+        return;
+    mWorld.perform(action, notifier);
+}
+
+void FuzzManagerReactor::told(int notification) {
+    if (!mWorld.due(mAction, notification))
+        return;
+    Notifier notifier;
+    notifier.managerReactor = this;
+    mWorld.perform(mAction, notifier);
+}
+
+// --- palette -----------------------------------------------------------------
+
+void RecordingPalette::readRow(const ZrParameter* parameter) const {
+    ZR_FUZZ_CHECK(mWorld.isAlive(parameter));
+    std::size_t sum = static_cast<std::size_t>(parameter->getName().length()) +
+                      static_cast<std::size_t>(parameter->getExpression().length());
+    for (short index : parameter->groupNameIndexes())
+        sum += static_cast<std::size_t>(index);
+    for (const ZrParameterProperty* property : parameter->getProperties())
+        sum += static_cast<std::size_t>(property->getName().length());
+    ZR_FUZZ_CHECK(sum < (std::size_t{1} << 40));
+}
+
+Zrk::ErrorStatus RecordingPalette::updateParameterDataInUI(const ZrParameter* parameter) {
+    readRow(parameter);
+    return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus RecordingPalette::addParameterDataInUI(ZrParameter* parameter, int) {
+    readRow(parameter);
+    mRows.insert(parameter);
+    return Zrk::statusOk;
+}
+
+void RecordingPalette::deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) {
+    for (const ZrParameter* parameter : parameters)
+        mRows.erase(parameter);
+}
+
+Zrk::ErrorStatus RecordingPalette::updateCurrentGroupDataInUI(const ZrParameter* parameter) {
+    readRow(parameter);
+    return Zrk::statusOk;
+}
+
+void RecordingPalette::draw() const {
+    for (const ZrParameter* row : mRows)
+        readRow(row);
+}
+
+// --- the world ---------------------------------------------------------------
+
+World::World() : mPalette(*this) {
+    ZrApParameterManagerESW::instance()->setHost(&mPalette);
+}
+
+World::~World() {
+    mTakingDown = true;
+    for (int slot = 0; slot < kCollections; ++slot)
+        destroyCollection(slot);
+    destroyManager();
+    ZR_FUZZ_CHECK(mAlive.empty());
+    ZR_FUZZ_CHECK(mPalette.rows().empty());
+    ZrApParameterManagerESW::instance()->setHost(nullptr);
+}
+
+FuzzCollection* World::collection(int slot) {
+    return mCollections[static_cast<std::size_t>(slot % kCollections)].get();
+}
+
+FuzzParameter* World::parameter(int index) {
+    if (mAliveInOrder.empty() || index < 0)
+        return nullptr;
+    return mAliveInOrder[static_cast<std::size_t>(index) % mAliveInOrder.size()];
+}
+
+template <typename T> static T* pick(std::vector<std::unique_ptr<T>>& pool, int index) {
+    if (pool.empty() || index < 0)
+        return nullptr;
+    return pool[static_cast<std::size_t>(index) % pool.size()].get();
+}
+
+FuzzParameterReactor* World::parameterReactor(int index) {
+    return pick(mParameterReactors, index);
+}
+
+FuzzCollectionReactor* World::collectionReactor(int index) {
+    return pick(mCollectionReactors, index);
+}
+
+FuzzManagerReactor* World::managerReactor(int index) {
+    return pick(mManagerReactors, index);
+}
+
+void World::createCollection(int slot) {
+    auto& place = mCollections[static_cast<std::size_t>(slot % kCollections)];
+    if (!place)
+        place = std::make_unique<FuzzCollection>(slot % kCollections == 0   ? L"first"
+                                                 : slot % kCollections == 1 ? L"second"
+                                                                            : L"third",
+                                                 *this);
+}
+
+void World::destroyCollection(int slot) {
+    auto& place = mCollections[static_cast<std::size_t>(slot % kCollections)];
+    if (!place)
+        return;
+    // The owner's duty: unregister before the collection goes, also when it is
+    // only the active one.
+    if (ZrParameterManager* manager = this->manager()) {
+        do {
+            manager->unRegisterCollection(place.get());
+            manager = this->manager();
+        } while (manager && manager->getCollections().contains(place.get()));
+    }
+    place.reset();
+}
+
+void World::registerCollection(int slot) {
+    FuzzCollection* collection = this->collection(slot);
+    if (!collection)
+        return;
+    mPaletteComplete[static_cast<std::size_t>(slot % kCollections)] = true;
+    ZrParameterManager::getInstance().registerCollection(collection, mImages);
+}
+
+void World::unregisterCollection(int slot) {
+    FuzzCollection* collection = this->collection(slot);
+    ZrParameterManager* manager = this->manager();
+    if (!collection || !manager)
+        return;
+    manager->unRegisterCollection(collection);
+    // The palette dropped every row of the collection, though it may still be
+    // registered (it was registered more than once).
+    manager = this->manager();
+    if (manager && manager->getCollections().contains(collection))
+        mPaletteComplete[static_cast<std::size_t>(slot % kCollections)] = false;
+}
+
+void World::destroyManager() {
+    ZrParameterManager::destroy();
+}
+
+void World::addNewParameter(int slot) {
+    FuzzCollection* collection = this->collection(slot);
+    if (!collection || mAlive.size() >= kMaxParameters)
+        return;
+    ZrParameter* parameter = nullptr;
+    ZR_FUZZ_CHECK(collection->createParameterInternal(parameter) == Zrk::statusOk);
+    parameter->setName(ZrString(std::to_wstring(++mNames).c_str()));
+    collection->addParameter(parameter);
+}
+
+void World::deleteParameter(FuzzParameter* parameter) {
+    if (!parameter)
+        return;
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(parameter);
+    parameter->getOwner()->deleteParameters(doomed);
+}
+
+void World::deleteWholeList(int slot) {
+    if (FuzzCollection* collection = this->collection(slot))
+        collection->deleteParameters(collection->getParameters());
+}
+
+FuzzParameterReactor* World::addParameterReactor(const Action& action) {
+    if (mParameterReactors.size() < kPoolSize)
+        mParameterReactors.push_back(std::make_unique<FuzzParameterReactor>(*this, action));
+    return mParameterReactors.back().get();
+}
+
+FuzzCollectionReactor* World::addCollectionReactor(const Action& action) {
+    if (mCollectionReactors.size() < kPoolSize)
+        mCollectionReactors.push_back(std::make_unique<FuzzCollectionReactor>(*this, action));
+    return mCollectionReactors.back().get();
+}
+
+FuzzManagerReactor* World::addManagerReactor(const Action& action) {
+    if (mManagerReactors.size() < kPoolSize)
+        mManagerReactors.push_back(std::make_unique<FuzzManagerReactor>(*this, action));
+    return mManagerReactors.back().get();
+}
+
+std::vector<FuzzParameter*> World::parametersOf(const ZrParameterCollection* owner) const {
+    std::vector<FuzzParameter*> owned;
+    for (FuzzParameter* parameter : mAliveInOrder)
+        if (parameter->getOwner() == owner)
+            owned.push_back(parameter);
+    return owned;
+}
+
+void World::parameterBorn(FuzzParameter* parameter) {
+    mAlive.insert(parameter);
+    mAliveInOrder.push_back(parameter);
+}
+
+void World::parameterDied(FuzzParameter* parameter) {
+    mAlive.erase(parameter);
+    mAliveInOrder.erase(std::find(mAliveInOrder.begin(), mAliveInOrder.end(), parameter));
+}
+
+bool World::due(Action& action, int notification) {
+    if (mTakingDown || action.kind == Action::nothing || action.shots <= 0 || mDepth >= kMaxDepth ||
+        (action.trigger >= 0 && action.trigger != notification))
+        return false;
+    --action.shots;
+    return true;
+}
+
+void World::perform(Action action, const Notifier& notifier) {
+    ++mDepth;
+    ++mActionsPerformed;
+    const int slot = action.target % kCollections;
+    switch (action.kind) {
+    case Action::removeSelf:
+    case Action::removeOther:
+    case Action::addOther: {
+        const bool self = action.kind == Action::removeSelf;
+        const bool add = action.kind == Action::addOther;
+        if (notifier.parameterReactor && notifier.parameter) {
+            ZrParameterReactor* reactor =
+                self ? notifier.parameterReactor : parameterReactor(action.target);
+            add ? notifier.parameter->addReactor(reactor)
+                : notifier.parameter->removeReactor(reactor);
+        } else if (notifier.collectionReactor && notifier.collection) {
+            ZrParameterCollectionReactor* reactor =
+                self ? notifier.collectionReactor : collectionReactor(action.target);
+            add ? notifier.collection->addReactor(reactor)
+                : notifier.collection->removeReactor(reactor);
+        } else if (notifier.managerReactor && manager()) {
+            ZrParameterManagerReactor* reactor =
+                self ? notifier.managerReactor : managerReactor(action.target);
+            add ? manager()->addReactor(reactor) : manager()->removeReactor(reactor);
+        }
+        break;
+    }
+    case Action::deleteNotifier:
+        if (notifier.parameter && isAlive(notifier.parameter))
+            deleteParameter(static_cast<FuzzParameter*>(notifier.parameter));
+        break;
+    case Action::deleteParameter:
+        deleteParameter(parameter(action.target));
+        break;
+    case Action::renameParameter:
+        if (FuzzParameter* other = parameter(action.target))
+            other->setName(ZrString(std::to_wstring(++mNames).c_str()));
+        break;
+    case Action::addParameter:
+        addNewParameter(slot);
+        break;
+    case Action::deleteWholeList:
+        deleteWholeList(slot);
+        break;
+    case Action::registerCollection:
+        registerCollection(slot);
+        break;
+    case Action::unregisterCollection:
+        unregisterCollection(slot);
+        break;
+    case Action::destroyManager:
+        destroyManager();
+        break;
+    default:
+        break;
+    }
+    --mDepth;
+}
+
+void World::checkInvariants() {
+    for (const auto& collection : mCollections)
+        if (collection)
+            for (const ZrParameter* listed : collection->getParameters())
+                ZR_FUZZ_CHECK(isAlive(listed));
+
+    ZR_FUZZ_CHECK(mPalette.updateLocks() == 0);
+    ZrParameterManager* manager = this->manager();
+    if (!manager) {
+        ZR_FUZZ_CHECK(mPalette.rows().empty());
+        return;
+    }
+    const ZrParameterCollection* active = manager->getActiveCollection();
+    ZR_FUZZ_CHECK(!active || std::any_of(mCollections.begin(), mCollections.end(),
+                                         [&](const auto& c) { return c.get() == active; }));
+
+    const ZrArray<ZrParameterCollection*>& registered = manager->getCollections();
+    ZrParameterCollectionObserver* observer = nullptr;
+    for (ZrParameterCollection* collection : registered)
+        for (ZrParameterCollectionReactor* reactor : collection->reactors())
+            if (auto* found = dynamic_cast<ZrParameterCollectionObserver*>(reactor))
+                observer = found;
+    ZR_FUZZ_CHECK(registered.isEmpty() || observer);
+
+    std::set<const ZrParameter*> listedByRegistered;
+    for (ZrParameterCollection* collection : registered) {
+        const auto slot = std::find_if(mCollections.begin(), mCollections.end(),
+                                       [&](const auto& c) { return c.get() == collection; });
+        ZR_FUZZ_CHECK(slot != mCollections.end());
+        ZR_FUZZ_CHECK(
+            countOf(collection->reactors(), static_cast<ZrParameterCollectionReactor*>(observer)) ==
+            countOf(registered, collection));
+        const bool complete =
+            mPaletteComplete[static_cast<std::size_t>(slot - mCollections.begin())];
+        for (ZrParameter* parameter : collection->getParameters()) {
+            ZR_FUZZ_CHECK(countOf(parameter->reactors(), static_cast<ZrParameterReactor*>(
+                                                             observer->parameterObserver())) == 1);
+            listedByRegistered.insert(parameter);
+            if (complete)
+                ZR_FUZZ_CHECK(mPalette.rows().count(parameter) == 1);
+        }
+    }
+    for (const ZrParameter* row : mPalette.rows())
+        ZR_FUZZ_CHECK(listedByRegistered.count(row) == 1);
+    mPalette.draw();
+}
+
+} // namespace ZrFuzz

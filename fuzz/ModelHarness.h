@@ -1,0 +1,306 @@
+// ModelHarness.h - the world of the stateful model fuzz target.
+//
+// Concrete parameters, collections and a group collection whose hooks answer
+// as the input tells them, reactors that act while they are told (add, remove
+// or delete parameters, reactors and registrations, destroy the manager), and
+// a recording palette host that keeps the rows it was sent. The World owns
+// everything, resolves the input's small numbers to live objects, and checks
+// the invariants of the whole model after every step.
+#pragma once
+
+#include <zrparameter/ZrParameters.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace ZrFuzz {
+
+class World;
+
+class FuzzParameter : public ZrParameter {
+public:
+    FuzzParameter(ZrParameterCollection* owner, World& world);
+    ~FuzzParameter() override;
+
+    using ZrParameter::addToGroup;
+    using ZrParameter::removeFromGroup;
+
+    Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId& id) override;
+    Zrk::ErrorStatus getDescription(ZrString& description) const override;
+    Zrk::ErrorStatus setDescription(const ZrString& description) override;
+    Zrk::ErrorStatus getValue(ZrDbEvalVariant& value) override;
+    Zrk::ErrorStatus getTypeName(ZrString& typeName) const override;
+    Zrk::ErrorStatus getValueString(ZrString& text) const override;
+    Zrk::ErrorStatus validateName(const ZrString& newName, ZrString& errorMessage) override;
+    Zrk::ErrorStatus validateExpression(const ZrString& newExpression,
+                                        ZrString& errorMessage) override;
+    Zrk::ErrorStatus updateParameterInternal(bool notify) override;
+
+    bool veto = false;
+
+protected:
+    Zrk::ErrorStatus addToGroup(const short& index, ZrString& errorMessage) override;
+    Zrk::ErrorStatus removeFromGroup(const short& index, ZrString& errorMessage) override;
+
+private:
+    World& mWorld;
+};
+
+class FuzzProperty : public ZrParameterProperty {
+public:
+    FuzzProperty(const wchar_t* name, int value, bool veto);
+    Zrk::ErrorStatus applyValue(const ZrParameterProperty& newProperty, ZrString& message,
+                                ZrString& detail) override;
+    void updateValue() override {}
+
+private:
+    bool mVeto;
+};
+
+// Deletes its parameters in the deletion hook and, when it goes, every
+// parameter it made that is still alive.
+class FuzzCollection : public ZrParameterCollection {
+public:
+    FuzzCollection(const wchar_t* name, World& world);
+    ~FuzzCollection() override;
+
+    Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override;
+    Zrk::ErrorStatus checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) override;
+    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override;
+
+    enum class Check { accept, refuse, dropFirst };
+    Check check = Check::accept;
+
+private:
+    World& mWorld;
+};
+
+class FuzzGroups : public ZrParameterGroupCollection {
+public:
+    Zrk::ErrorStatus getGroupNameIndex(const ZrString& name, short& index) const override;
+    Zrk::ErrorStatus addParameterGroupInternal(const ZrString& name) override;
+    Zrk::ErrorStatus deleteParameterGroupInternal(const ZrString& name) override;
+    Zrk::ErrorStatus renameParameterGroupInternal(const ZrString& oldName,
+                                                  const ZrString& newName) override;
+    Zrk::ErrorStatus setGroups(const ZrArray<ZrString>& groups) {
+        return setParameterGroupsInternal(groups);
+    }
+
+    bool veto = false;
+};
+
+// Who is telling a reactor, and the reactor itself; what is unknown stays null.
+struct Notifier {
+    ZrParameter* parameter = nullptr;
+    ZrParameterCollection* collection = nullptr;
+    ZrParameterReactor* parameterReactor = nullptr;
+    ZrParameterCollectionReactor* collectionReactor = nullptr;
+    ZrParameterManagerReactor* managerReactor = nullptr;
+};
+
+// What a reactor does when it is told, and how often it still may.
+struct Action {
+    enum Kind : std::uint8_t {
+        nothing,
+        removeSelf,      // from the notifying object
+        removeOther,     // another reactor of the pool, from the notifying object
+        addOther,        // another reactor of the pool, to the notifying object
+        deleteNotifier,  // the notifying parameter, through its collection
+        deleteParameter, // another parameter, through its collection
+        renameParameter, // another parameter
+        addParameter,    // a new parameter into a collection
+        deleteWholeList, // a collection's own list
+        registerCollection,
+        unregisterCollection,
+        destroyManager,
+        kindCount
+    };
+    Kind kind = nothing;
+    int trigger = -1; // the notification it acts on; -1: every one
+    int target = 0;
+    int shots = 1;
+};
+
+class FuzzParameterReactor : public ZrParameterReactor {
+public:
+    FuzzParameterReactor(World& world, Action action) : mWorld(world), mAction(action) {}
+    void nameToBeChanged(ZrParameter* parameter, const ZrString&) override { told(0, parameter); }
+    void nameChanged(ZrParameter* parameter, const ZrString&) override { told(1, parameter); }
+    void expressionToBeChanged(ZrParameter* parameter, const ZrString&) override {
+        told(2, parameter);
+    }
+    void expressionChanged(ZrParameter* parameter, const ZrString&) override { told(3, parameter); }
+    void propertyToBeChanged(ZrParameter* parameter, const ZrParameterProperty*) override {
+        told(4, parameter);
+    }
+    void propertyChanged(ZrParameter* parameter, const ZrParameterProperty*) override {
+        told(5, parameter);
+    }
+    void parameterModified(ZrParameter* parameter) override { told(6, parameter); }
+    void changeFailed(Zrk::ErrorStatus, const ZrString&, const ZrString&) override {
+        told(7, nullptr);
+    }
+    void groupsToBeChanged(ZrParameter* parameter, const ZrArray<short>&) override {
+        told(8, parameter);
+    }
+    void groupsChanged(ZrParameter* parameter, const ZrArray<short>&) override {
+        told(9, parameter);
+    }
+
+private:
+    void told(int notification, ZrParameter* parameter);
+    World& mWorld;
+    Action mAction;
+};
+
+class FuzzCollectionReactor : public ZrParameterCollectionReactor {
+public:
+    FuzzCollectionReactor(World& world, Action action) : mWorld(world), mAction(action) {}
+    void parameterAdded(ZrParameter* parameter) override { told(0, parameter); }
+    void parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) override {
+        told(1, parameters.isEmpty() ? nullptr : parameters[0]);
+    }
+
+private:
+    // The notifying collection is the owner of `parameter`, when that still lives.
+    void told(int notification, ZrParameter* parameter);
+    World& mWorld;
+    Action mAction;
+};
+
+class FuzzManagerReactor : public ZrParameterManagerReactor {
+public:
+    FuzzManagerReactor(World& world, Action action) : mWorld(world), mAction(action) {}
+    void collectionToBeRegistered(ZrParameterCollection*) override { told(0); }
+    void collectionRegistered(ZrParameterCollection*) override { told(1); }
+    void collectionToBeUnregistered(ZrParameterCollection*) override { told(2); }
+    void collectionUnregistered(ZrParameterCollection*) override { told(3); }
+    void activeCollectionToBeSwitched(ZrParameterCollection*) override { told(4); }
+    void activeCollectionSwitched(ZrParameterCollection*) override { told(5); }
+    void groupCollectionToBeRegistered(ZrParameterGroupCollection*) override { told(6); }
+    void groupCollectionRegistered(ZrParameterGroupCollection*) override { told(7); }
+    void groupCollectionToBeUnregistered(ZrParameterGroupCollection*) override { told(8); }
+    void groupCollectionUnregistered(ZrParameterGroupCollection*) override { told(9); }
+
+private:
+    void told(int notification);
+    World& mWorld;
+    Action mAction;
+};
+
+// A visible palette whose list control exists: it hears of every addition and
+// deletion, and keeps one row per parameter it was sent. Drawing reads every row.
+class RecordingPalette : public IZrApParameterManagerESWHost {
+public:
+    explicit RecordingPalette(World& world) : mWorld(world) {}
+
+    void initialize(ZrParameterManager*) override {}
+    bool show(bool, bool) override { return true; }
+    bool restore(bool) override { return true; }
+    void cancelCurrentEdit() override {}
+    void setESWLockUpdate(bool lock) override { mUpdateLocks += lock ? 1 : -1; }
+    void SetImageListAndIndexPair(CImageList&, ZrParameterCollection*) override {}
+    Zrk::ErrorStatus updateParameterDataInUI(const ZrParameter* parameter) override;
+    Zrk::ErrorStatus addParameterDataInUI(ZrParameter* parameter, int mode) override;
+    void deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) override;
+    void repopulateGroupDataInUI(ZrParameterGroupCollection*) override {}
+    Zrk::ErrorStatus updateCurrentGroupDataInUI(const ZrParameter* parameter) override;
+    void showErrorTaskDialog(Zrk::ErrorStatus, const ZrString&, const ZrString&) override {}
+    void markInvalidCell() override {}
+    bool isListControlDeleted() const override { return true; }
+    void setFilterLock(bool) override {}
+    void refresh(bool) override { draw(); }
+    bool IsVisible() const override { return true; }
+    Zrk::ErrorStatus setPredefinedExpressions(const ZrArray<ZrString>&) override {
+        return Zrk::statusOk;
+    }
+    void getPredefinedExpressions(ZrArray<ZrString>&) const override {}
+    void activeCollectionChanged(ZrParameterCollection*) override {}
+    void resetSearchPattern() override {}
+    void hideFilterTree(bool) override {}
+    ZrParameterFilter* getCurrentFilter() const override { return nullptr; }
+
+    void draw() const;
+    const std::set<const ZrParameter*>& rows() const { return mRows; }
+    int updateLocks() const { return mUpdateLocks; }
+
+private:
+    void readRow(const ZrParameter* parameter) const;
+    World& mWorld;
+    std::set<const ZrParameter*> mRows;
+    int mUpdateLocks = 0;
+};
+
+class World {
+public:
+    static constexpr int kCollections = 3;
+    static constexpr int kPoolSize = 8;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The objects an input's numbers name; null when there is none.
+    FuzzCollection* collection(int slot);
+    FuzzParameter* parameter(int index);
+    FuzzParameterReactor* parameterReactor(int index);
+    FuzzCollectionReactor* collectionReactor(int index);
+    FuzzManagerReactor* managerReactor(int index);
+    ZrParameterManager* manager() { return ZrParameterManager::mpParamManager; }
+    FuzzGroups& groups() { return mGroups; }
+    std::vector<std::wstring>& expectedGroups() { return mExpectedGroups; }
+
+    void createCollection(int slot);
+    // Unregisters it as often as it is registered, then destroys it.
+    void destroyCollection(int slot);
+    void registerCollection(int slot);
+    void unregisterCollection(int slot);
+    void destroyManager();
+    void addNewParameter(int slot);
+    void deleteParameter(FuzzParameter* parameter);
+    void deleteWholeList(int slot);
+
+    FuzzParameterReactor* addParameterReactor(const Action& action);
+    FuzzCollectionReactor* addCollectionReactor(const Action& action);
+    FuzzManagerReactor* addManagerReactor(const Action& action);
+
+    // Bookkeeping of the harness's objects.
+    void parameterBorn(FuzzParameter* parameter);
+    void parameterDied(FuzzParameter* parameter);
+    bool isAlive(const ZrParameter* parameter) const { return mAlive.count(parameter) != 0; }
+    std::vector<FuzzParameter*> parametersOf(const ZrParameterCollection* owner) const;
+
+    // Runs `action` when it is due; false when it is not (spent, wrong
+    // notification, too deeply nested, or the world is being taken down).
+    bool due(Action& action, int notification);
+    void perform(Action action, const Notifier& notifier);
+    int actionsPerformed() const { return mActionsPerformed; }
+
+    void checkInvariants();
+
+private:
+    std::array<std::unique_ptr<FuzzCollection>, kCollections> mCollections;
+    // Whether the palette has every parameter of the collection: false once an
+    // unregistration left it registered, until it is registered again.
+    std::array<bool, kCollections> mPaletteComplete{};
+    FuzzGroups mGroups;
+    std::vector<std::wstring> mExpectedGroups;
+    std::set<const ZrParameter*> mAlive;
+    std::vector<FuzzParameter*> mAliveInOrder;
+    std::vector<std::unique_ptr<FuzzParameterReactor>> mParameterReactors;
+    std::vector<std::unique_ptr<FuzzCollectionReactor>> mCollectionReactors;
+    std::vector<std::unique_ptr<FuzzManagerReactor>> mManagerReactors;
+    RecordingPalette mPalette;
+    CImageList mImages;
+    int mDepth = 0;
+    int mActionsPerformed = 0;
+    int mNames = 0;
+    bool mTakingDown = false;
+};
+
+} // namespace ZrFuzz
