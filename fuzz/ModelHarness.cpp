@@ -170,18 +170,11 @@ void FuzzCollectionReactor::told(int notification, ZrParameter* parameter) {
         return;
     Notifier notifier;
     if (mWorld.isAlive(parameter)) {
+        notifier.parameter = parameter;
         notifier.collection = parameter->getOwner();
-        // Deleting the parameter whose addition is still being told would leave
-        // the later reactors a freed pointer: that is the reactor's fault.
-        if (notification == 1)
-            notifier.parameter = parameter;
     }
     notifier.collectionReactor = this;
-    Action action = mAction;
-    if (notification == 0 && action.kind == Action::deleteParameter &&
-        mWorld.parameter(action.target) == parameter)
-        return;
-    mWorld.perform(action, notifier);
+    mWorld.perform(mAction, notifier);
 }
 
 void FuzzManagerReactor::told(int notification) {
@@ -331,11 +324,21 @@ void World::addNewParameter(int slot) {
     ZrParameter* parameter = nullptr;
     ZR_FUZZ_CHECK(collection->createParameterInternal(parameter) == Zrk::statusOk);
     parameter->setName(ZrString(std::to_wstring(++mNames).c_str()));
-    collection->addParameter(parameter);
+    if (isAlive(parameter))
+        addParameter(parameter, false);
+}
+
+void World::addParameter(ZrParameter* parameter, bool throughManager) {
+    const auto entry = mBeingAdded.insert(parameter);
+    if (!throughManager)
+        parameter->getOwner()->addParameter(parameter);
+    else if (ZrParameterManager* manager = this->manager())
+        manager->addParameter(parameter);
+    mBeingAdded.erase(entry);
 }
 
 void World::deleteParameter(FuzzParameter* parameter) {
-    if (!parameter)
+    if (!parameter || mBeingAdded.count(parameter))
         return;
     ZrArray<ZrParameter*> doomed;
     doomed.append(parameter);
@@ -343,8 +346,13 @@ void World::deleteParameter(FuzzParameter* parameter) {
 }
 
 void World::deleteWholeList(int slot) {
-    if (FuzzCollection* collection = this->collection(slot))
-        collection->deleteParameters(collection->getParameters());
+    FuzzCollection* collection = this->collection(slot);
+    if (!collection)
+        return;
+    for (const ZrParameter* listed : collection->getParameters())
+        if (mBeingAdded.count(listed))
+            return;
+    collection->deleteParameters(collection->getParameters());
 }
 
 FuzzParameterReactor* World::addParameterReactor(const Action& action) {

@@ -262,6 +262,10 @@ public:
     void unregisterCollection(int slot);
     void destroyManager();
     void addNewParameter(int slot);
+    // Adds `parameter` to its owner, or through the manager to the active
+    // collection. While the addition is being told, nothing deletes it: the
+    // reactors after the one that would are still to hear of it.
+    void addParameter(ZrParameter* parameter, bool throughManager);
     void deleteParameter(FuzzParameter* parameter);
     void deleteWholeList(int slot);
 
@@ -291,6 +295,7 @@ private:
     FuzzGroups mGroups;
     std::vector<std::wstring> mExpectedGroups;
     std::set<const ZrParameter*> mAlive;
+    std::multiset<const ZrParameter*> mBeingAdded;
     std::vector<FuzzParameter*> mAliveInOrder;
     std::vector<std::unique_ptr<FuzzParameterReactor>> mParameterReactors;
     std::vector<std::unique_ptr<FuzzCollectionReactor>> mCollectionReactors;

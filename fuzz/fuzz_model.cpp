@@ -147,7 +147,7 @@ void step(World& world, FuzzedDataProvider& input) {
         if (manager) {
             ZrParameter* created = nullptr;
             if (manager->createParameter(created) == Zrk::statusOk)
-                world.manager()->addParameter(created);
+                world.addParameter(created, true);
         }
         break;
     case 6:
@@ -155,7 +155,7 @@ void step(World& world, FuzzedDataProvider& input) {
         break;
     case 7: // again, or for the first time when it was only created
         if (parameter)
-            parameter->getOwner()->addParameter(parameter);
+            world.addParameter(parameter, false);
         break;
     case 8:
         if (collection) {

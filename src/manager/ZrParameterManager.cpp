@@ -73,6 +73,7 @@ ZrParameterManager::ZrParameterManager()
 // may have destroyed them since.
 ZrParameterManager::~ZrParameterManager() {
     ZrReactorList::ownerGone(&mReactors);
+    ZrReactorList::ownerGone(&mCollections);
     if (!mpCollectionObserver)
         return;
     for (ZrParameterCollection* collection : mCollections) {
@@ -239,13 +240,13 @@ void ZrParameterManager::deleteParameters(const ZrArray<ZrParameter*>& parameter
         return;
     Zrk::ErrorStatus status = Zrk::statusOk;
     ZrAssocErrorUtil errorScope(&status, nullptr);
-    for (int i = 0; i < mCollections.length(); ++i) {
-        ZrParameterCollection* collection = mCollections[i];
-        ZrArray<ZrParameter*> share = shareOf(*collection, parameters);
-        status = collection->checkParametersForDeletion(share);
+    // A collection's check or deletion may destroy the manager: the walk then stops.
+    ZrReactorList::tellEach(mCollections, [&](ZrParameterCollection& collection) {
+        ZrArray<ZrParameter*> share = shareOf(collection, parameters);
+        status = collection.checkParametersForDeletion(share);
         if (status == Zrk::statusOk)
-            collection->deleteParameters(share);
-    }
+            collection.deleteParameters(share);
+    });
 }
 
 void ZrParameterManager::getParameters(ZrArray<ZrParameter*>& parameters) const {

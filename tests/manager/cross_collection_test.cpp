@@ -103,6 +103,17 @@ TEST_F(CrossCollectionTest, WhatTheCheckLeavesInTheShareIsWhatIsDeleted) {
     EXPECT_THAT(items(b.getParameters()), ElementsAre(b1));
 }
 
+// A check (or a reactor of the deletion) that destroys the manager ends the
+// walk: the next collection is not asked, and nothing reads the freed manager.
+TEST_F(CrossCollectionTest, AManagerDestroyedByACheckStopsTheDeletion) {
+    a.onCheck = [](ZrArray<ZrParameter*>&) { ZrParameterManager::destroy(); };
+    manager().deleteParameters(list({a1, b1}));
+    EXPECT_THAT(hooksAndScope(), ElementsAre("errorScopeOpened(0,null)", "A.check([a1])",
+                                             "A.delete([a1])", "errorScopeClosed(0,null)"));
+    EXPECT_EQ(ZrParameterManager::mpParamManager, nullptr);
+    EXPECT_THAT(items(b.getParameters()), ElementsAre(b1, b2));
+}
+
 TEST_F(CrossCollectionTest, AnEmptyListDoesNothingAtAll) {
     manager().deleteParameters(ZrArray<ZrParameter*>());
     EXPECT_THAT(log, IsEmpty());
