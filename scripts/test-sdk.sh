@@ -54,7 +54,7 @@ for symbol in ZrConstantExpression::evaluate ZrStringTable::read \
   echo "undefined for consumers: $symbol"
 done
 
-echo "-- pkg-config"
+echo "-- pkg-config: a host program that finds the resource module beside the installed library"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 [ "$(pkg-config --modversion zrparameter)" = "$version" ] || fail "zrparameter.pc is not version $version"
 flags=$(pkg-config --cflags --libs zrparameter)
@@ -62,8 +62,11 @@ echo "pkg-config --cflags --libs zrparameter: $flags"
 # shellcheck disable=SC2086 # the flags are words
 g++ -Wall -Wextra -Wpedantic -Werror "$root/tests/package/consumer.cpp" $flags \
   -Wl,-rpath,"$(pkg-config --variable=libdir zrparameter)" -o "$work/consumer"
-consumer=$("$work/consumer")
-[ "$consumer" = "$(printf 'parsed: statusOk, value 2.5\ninterface version: 0x150000')" ] ||
+consumer=$(env -u ZR_MODULE_PATH "$work/consumer")
+expected="resource 2: The parameter name must not be empty.
+parsed: statusOk, value 2.5
+interface version: 0x150000"
+[ "$consumer" = "$expected" ] ||
   fail "the pkg-config consumer printed: $consumer"
 echo "$consumer"
 
