@@ -1,25 +1,32 @@
 // main.cpp - zrhost, a console host application for the ZrParameter module.
 //
 // Plays the CAD host on Linux: loads the module's shared library, checks its
-// interface version, sends the load message, starts the sample plug-in (whose
-// first use of the manager loads the palette module "ZrParameter.zmx" from
-// beside this program or from ZR_MODULE_PATH), runs a session of commands from
-// a script file or the terminal, and sends the unload message at the end.
+// interface version, sends the load message, loads the plug-ins and sends them
+// theirs (the first use of the manager loads the palette module "ZrParameter.zmx"
+// from the module folders), runs a session of commands from a script file or the
+// terminal, and at the end sends the unload message to the plug-ins, the last
+// loaded first, and then to the framework.
 //
-// Usage: zrhost [--module-path FOLDERS] [script]
+// Usage: zrhost [--module-path FOLDERS] [--plugin FILE]... [script | -]
 //   --module-path  colon-separated folders to look for modules in, instead of
 //                  the program's own folder and the installed module folder
 //                  beside it ("" looks nowhere but ZR_MODULE_PATH)
-// Exit status: 0, or the number of bad lines (at most 125); 2 when the module
-// cannot be started.
+//   --plugin       a plug-in module to load; a bare file name is looked for in
+//                  the module folders. May be given more than once.
+//   script         the session's commands; without it, or with "-", standard input.
+// Exit status: 0, or the number of bad lines and plug-ins that did not load (at
+// most 125); 2 when the module cannot be started.
 #include "ConsoleHost.h"
+#include "PluginModules.h"
 #include "Session.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -65,6 +72,21 @@ EntryPoint loadModuleLibrary() {
     return entry;
 }
 
+// The module folders as the built-in host searches them.
+std::vector<std::string> moduleFolders(const std::string& programFolders) {
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (start < programFolders.size()) {
+        const std::size_t end = std::min(programFolders.find(':', start), programFolders.size());
+        if (end > start)
+            folders.push_back(programFolders.substr(start, end - start));
+        start = end + 1;
+    }
+    for (std::string& folder : ZrHost::environmentModuleFolders())
+        folders.push_back(std::move(folder));
+    return folders;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,20 +94,25 @@ int main(int argc, char** argv) {
     // its module folder, found relative to the program.
     const std::string folder = programFolder();
     std::string modulePath = folder + ":" + folder + "/" + ZRHOST_INSTALLED_MODULE_FOLDER;
+    std::vector<std::string> plugins;
     const char* scriptName = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--module-path" && i + 1 < argc)
             modulePath = argv[++i];
-        else if (!scriptName && argument.rfind("--", 0) != 0)
+        else if (argument == "--plugin" && i + 1 < argc)
+            plugins.push_back(argv[++i]);
+        else if (!scriptName && (argument == "-" || argument.rfind("--", 0) != 0))
             scriptName = argv[i];
         else {
-            std::fprintf(stderr, "usage: zrhost [--module-path FOLDERS] [script]\n");
+            std::fprintf(stderr,
+                         "usage: zrhost [--module-path FOLDERS] [--plugin FILE]... [script | -]\n");
             return 2;
         }
     }
+    const bool fromStdin = !scriptName || std::string(scriptName) == "-";
     std::ifstream script;
-    if (scriptName) {
+    if (!fromStdin) {
         script.open(scriptName);
         if (!script) {
             std::fprintf(stderr, "zrhost: cannot read %s\n", scriptName);
@@ -100,22 +127,39 @@ int main(int argc, char** argv) {
 
     int errors = 0;
     {
-        Sample::Plugin plugin;
-        plugin.start();
-        PaletteControls palette = host.paletteControls();
-        if (!palette.available())
+        PluginModules modules(moduleFolders(modulePath));
+        for (const std::string& plugin : plugins) {
+            std::string why;
+            if (modules.load(plugin, why))
+                std::printf("zrhost: plug-in %s loaded\n", plugin.c_str());
+            else {
+                std::fprintf(stderr, "zrhost: cannot load plug-in %s: %s\n", plugin.c_str(),
+                             why.c_str());
+                ++errors;
+            }
+        }
+        // The session works through the manager; its first use loads the palette.
+        ZrParameterManager::getInstance();
+        SessionContext context;
+        context.palette = host.paletteControls();
+        context.document = host.document();
+        context.loadPlugin = [&modules](const std::string& file, std::string& why) {
+            return modules.load(file, why);
+        };
+        if (!context.palette.available())
             std::printf("the palette module is unavailable: the session runs without a palette\n");
 
-        Session session(plugin, palette, host.document(), stdout);
-        const bool terminal = !scriptName && isatty(STDIN_FILENO);
-        session.run(scriptName ? static_cast<std::istream&>(script) : std::cin,
+        std::fflush(stdout);
+        Session session(std::move(context), std::cout);
+        const bool terminal = fromStdin && isatty(STDIN_FILENO);
+        session.run(fromStdin ? std::cin : static_cast<std::istream&>(script),
                     terminal ? "zrhost> " : "", !terminal);
-        errors = session.errorCount();
-        plugin.stop();
+        errors += session.errorCount();
+        modules.unloadAll();
     }
     entry(2, nullptr);
 
     if (errors > 0)
-        std::printf("zrhost: %d bad line%s\n", errors, errors == 1 ? "" : "s");
+        std::printf("zrhost: %d error%s\n", errors, errors == 1 ? "" : "s");
     return errors > 125 ? 125 : errors;
 }

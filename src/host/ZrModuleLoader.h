@@ -25,6 +25,6 @@ ZR_PARAMETER_API bool loadModuleByName(const wchar_t* moduleName);
 ZR_PARAMETER_API void* loadedModuleHandle(const wchar_t* moduleName);
 
 // The folders named by ZR_MODULE_PATH, in order; empty entries are skipped.
-std::vector<std::string> environmentModuleFolders();
+ZR_PARAMETER_API std::vector<std::string> environmentModuleFolders();
 
 } // namespace ZrHost
