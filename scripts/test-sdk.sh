@@ -86,14 +86,23 @@ cp -r "$prefix/share/zrparameter/templates/plugin" "$template"
 cmake -S "$template" -B "$template/build" -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wpedantic -Werror" >/dev/null
 cmake --build "$template/build" -j "$jobs" >/dev/null
-# No module folders or library paths from the environment: the installed tree finds its own.
+# Run as the template's README says, from its folder, with no module folders or library paths
+# from the environment: the installed tree finds its own.
 status=0
-env -u ZR_MODULE_PATH -u LD_LIBRARY_PATH timeout 60 "$prefix/bin/zrhost" \
-  --plugin "$template/build/myplugin.so" "$template/session.zrs" \
-  >"$work/session.out" 2>"$work/session.err" || status=$?
+(cd "$template" && env -u ZR_MODULE_PATH -u LD_LIBRARY_PATH timeout 60 "$prefix/bin/zrhost" \
+  --plugin build/myplugin.so session.zrs) >"$work/session.out" 2>"$work/session.err" || status=$?
 diff -u "$template/session.expected" "$work/session.out" || fail "the template's transcript differs"
 [ "$status" -eq 0 ] || fail "zrhost exited with $status: $(cat "$work/session.err")"
 [ ! -s "$work/session.err" ] || fail "zrhost wrote to standard error: $(cat "$work/session.err")"
 echo "transcript matches session.expected ($(wc -l <"$work/session.out") lines)"
+
+echo "-- the installed sample plug-in in the installed zrhost, with the demo session"
+status=0
+env -u ZR_MODULE_PATH -u LD_LIBRARY_PATH timeout 60 "$prefix/bin/zrhost" --plugin zrsample.so \
+  "$root/examples/demo.zrs" >"$work/demo.out" 2>"$work/demo.err" || status=$?
+diff -u "$root/tests/examples/demo.expected" "$work/demo.out" || fail "the demo transcript differs"
+[ "$status" -eq 0 ] && [ ! -s "$work/demo.err" ] ||
+  fail "zrhost exited with $status: $(cat "$work/demo.err")"
+echo "transcript matches tests/examples/demo.expected ($(wc -l <"$work/demo.out") lines)"
 
 echo "test-sdk: passed"
