@@ -1,7 +1,7 @@
 # Runs zrhost on a script and compares its whole output with an expected transcript.
 # Variables: ZRHOST, SCRIPT, EXPECTED, EXIT_CODE; optional: MODULE_PATH (where zrhost
 # looks for modules instead of its own folder), PLUGIN (passed with --plugin), WORKDIR
-# (the folder to run in) and EXPECTED_STDERR (a file that standard error must match;
+# (the folder to run in), INPUT (a file given as standard input) and EXPECTED_STDERR (a file that standard error must match;
 # without it standard error must stay empty).
 set(arguments)
 if(DEFINED MODULE_PATH)
@@ -13,9 +13,14 @@ endif()
 if(NOT DEFINED WORKDIR)
   set(WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
 endif()
+set(input)
+if(DEFINED INPUT)
+  set(input INPUT_FILE ${INPUT})
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env ZR_MODULE_PATH= ${ZRHOST} ${arguments} ${SCRIPT}
   WORKING_DIRECTORY ${WORKDIR}
+  ${input}
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
   RESULT_VARIABLE result)

@@ -2,9 +2,12 @@
 //
 // Its parameters hold constants: the expression must be a number, and it is the
 // value. Each has a real "Weight" property. Groups are numbered as they come.
-// The host's generic session drives it like any other plug-in.
+// The host's generic session drives it like any other plug-in. It says when it
+// is loaded and unloaded, and whether the manager is still there at unload;
+// ZR_TEST_PLUGIN_NAME names it, so that one source makes two plug-ins.
 #include <zrparameter/ZrParameters.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -143,14 +146,18 @@ CImageList gImages(1);
 } // namespace
 
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
-    ZrParameterManager& manager = ZrParameterManager::getInstance();
     if (message == ZrRx::kInitAppMsg && !gConstants) {
+        std::printf("[%s] load\n", ZR_TEST_PLUGIN_NAME);
+        ZrParameterManager& manager = ZrParameterManager::getInstance();
         gConstants = new Constants();
         gGroups = new Groups();
         manager.registerCollection(gConstants, gImages);
         manager.setActiveCollection(gConstants);
         manager.registerParameterGroupCollection(gGroups);
     } else if (message == ZrRx::kUnloadAppMsg && gConstants) {
+        std::printf("[%s] unload, the manager is %s\n", ZR_TEST_PLUGIN_NAME,
+                    ZrParameterManager::mpParamManager ? "still there" : "gone");
+        ZrParameterManager& manager = ZrParameterManager::getInstance();
         manager.unregisterParameterGroupCollection(gGroups);
         manager.unRegisterCollection(gConstants);
         delete gGroups;
