@@ -9,7 +9,8 @@
 //
 // Usage: zrhost [--module-path FOLDERS] [--plugin FILE]... [script | -]
 //   --module-path  colon-separated folders to look for modules in, instead of
-//                  the program's own folder ("" looks nowhere but ZR_MODULE_PATH)
+//                  the program's own folder and the installed module folder
+//                  beside it ("" looks nowhere but ZR_MODULE_PATH)
 //   --plugin       a plug-in module to load; a bare file name is looked for in
 //                  the module folders. May be given more than once.
 //   script         the session's commands; without it, or with "-", standard input.
@@ -42,9 +43,10 @@ std::string programFolder() {
     return text.substr(0, text.find_last_of('/'));
 }
 
-// Opens the module library and sends the load message; null when it cannot.
-EntryPoint loadModuleLibrary(const std::string& folder) {
-    const std::string path = folder + "/libzrparameter.so";
+// Opens the module library and sends the load message; null when it cannot. The
+// program links the library, so this finds the copy already loaded.
+EntryPoint loadModuleLibrary() {
+    const std::string path = ZRHOST_LIBRARY_FILE;
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!library) {
         std::fprintf(stderr, "zrhost: cannot open %s: %s\n", path.c_str(), dlerror());
@@ -72,8 +74,10 @@ EntryPoint loadModuleLibrary(const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The build tree keeps the modules beside the program; an installed tree in
+    // its module folder, found relative to the program.
     const std::string folder = programFolder();
-    std::string modulePath = folder;
+    std::string modulePath = folder + ":" + folder + "/" + ZRHOST_INSTALLED_MODULE_FOLDER;
     std::vector<std::string> plugins;
     const char* scriptName = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -101,7 +105,7 @@ int main(int argc, char** argv) {
     }
 
     ConsoleHost host(modulePath);
-    EntryPoint entry = loadModuleLibrary(folder);
+    EntryPoint entry = loadModuleLibrary();
     if (!entry)
         return 2;
 
