@@ -1,9 +1,10 @@
 // fuzz_session.cpp - the console host's session interpreter on hostile scripts.
 //
 // Each input is one script, run by a fresh session over a fresh sample plug-in
-// with the text palette attached (its drawing goes to /dev/null), in a drawing
-// of its own. Everything is taken down at the end, so that every input starts
+// (its collection the active one) with the text palette attached (its drawing
+// goes to /dev/null), in a drawing of its own. Everything is taken down at the end, so that every input starts
 // from the same state and LeakSanitizer sees what the run left behind.
+#include "SamplePlugin.h"
 #include "Session.h"
 #include "TextPalette.h"
 
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -52,8 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Sample::Plugin plugin;
         plugin.start();
         {
-            Session session(plugin, PaletteControls{&setCurrentRow, &setFilter}, document,
-                            nowhere());
+            SessionContext context;
+            context.palette = PaletteControls{&setCurrentRow, &setFilter};
+            context.document = document;
+            std::ostream out(nullptr); // a stream without a buffer takes everything in silence
+            Session session(context, out);
             std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
             session.run(script, "", true);
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into a build folder of their own.
-# Installs clang and its fuzzing runtime when they are missing.
+# Installs clang and its fuzzing runtime when they are missing; FUZZ_JOBS
+# bounds the build jobs (default: every core).
 # Usage: scripts/fuzz-build.sh [build-dir]   (default: build-fuzz)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,4 +21,4 @@ fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZR_BUILD_FUZZ=ON -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUILD_EXAMPLES=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target zrfuzz
+cmake --build "$build" -j "${FUZZ_JOBS:-$(nproc)}" --target zrfuzz
