@@ -401,7 +401,6 @@ bool World::due(Action& action, int notification) {
 
 void World::perform(Action action, const Notifier& notifier) {
     ++mDepth;
-    ++mActionsPerformed;
     const int slot = action.target % kCollections;
     switch (action.kind) {
     case Action::removeSelf:

@@ -269,6 +269,7 @@ public:
     void deleteParameter(FuzzParameter* parameter);
     void deleteWholeList(int slot);
 
+    // A new reactor in its pool; once the pool is full, the last one again.
     FuzzParameterReactor* addParameterReactor(const Action& action);
     FuzzCollectionReactor* addCollectionReactor(const Action& action);
     FuzzManagerReactor* addManagerReactor(const Action& action);
@@ -283,7 +284,6 @@ public:
     // notification, too deeply nested, or the world is being taken down).
     bool due(Action& action, int notification);
     void perform(Action action, const Notifier& notifier);
-    int actionsPerformed() const { return mActionsPerformed; }
 
     void checkInvariants();
 
@@ -303,7 +303,6 @@ private:
     RecordingPalette mPalette;
     CImageList mImages;
     int mDepth = 0;
-    int mActionsPerformed = 0;
     int mNames = 0;
     bool mTakingDown = false;
 };
