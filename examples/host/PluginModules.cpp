@@ -1,6 +1,7 @@
 // PluginModules.cpp - the plug-in modules a host program has loaded.
 #include "PluginModules.h"
 
+#include <zrparameter/host/ZrModuleLoader.h>
 #include <zrparameter/module/ZrModuleMessages.h>
 
 #include <dlfcn.h>
@@ -43,21 +44,18 @@ EntryPoint ownEntryPoint(void* handle) {
 
 } // namespace
 
-PluginModules::PluginModules(std::vector<std::string> moduleFolders)
-    : mFolders(std::move(moduleFolders)) {}
-
 PluginModules::~PluginModules() {
     unloadAll();
 }
 
-std::string PluginModules::locate(const std::string& file, std::string& why) const {
+std::string PluginModules::locate(const std::string& file, std::string& why) {
     if (file.find('/') != std::string::npos) {
         if (isRegularFile(file))
             return file;
         why = "no such file";
         return "";
     }
-    for (const std::string& folder : mFolders) {
+    for (const std::string& folder : ZrHost::moduleSearchFolders()) {
         const std::string path = folder + "/" + file;
         if (isRegularFile(path))
             return path;

@@ -7,9 +7,9 @@
 // the unload message to every loaded plug-in, the last loaded first; the program
 // calls it before it sends the framework its own unload message.
 //
-// A file name without a folder is looked for in the module folders; any other is
-// opened as given. The libraries stay mapped until the process ends, so that
-// nothing a plug-in left behind points into unmapped code.
+// A file name without a folder is looked for in the module folders
+// (ZrHost::moduleSearchFolders); any other is opened as given. The libraries stay mapped until the
+// process ends, so that nothing a plug-in left behind points into unmapped code.
 #pragma once
 
 #include <string>
@@ -17,7 +17,7 @@
 
 class PluginModules {
 public:
-    explicit PluginModules(std::vector<std::string> moduleFolders);
+    PluginModules() = default;
     ~PluginModules();
     PluginModules(const PluginModules&) = delete;
     PluginModules& operator=(const PluginModules&) = delete;
@@ -35,8 +35,7 @@ private:
         int (*entry)(int, void*);
     };
 
-    std::string locate(const std::string& file, std::string& why) const;
+    static std::string locate(const std::string& file, std::string& why);
 
-    std::vector<std::string> mFolders;
     std::vector<Module> mModules;
 };

@@ -23,7 +23,6 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -72,21 +71,6 @@ EntryPoint loadModuleLibrary() {
     return entry;
 }
 
-// The module folders as the built-in host searches them.
-std::vector<std::string> moduleFolders(const std::string& programFolders) {
-    std::vector<std::string> folders;
-    std::size_t start = 0;
-    while (start < programFolders.size()) {
-        const std::size_t end = std::min(programFolders.find(':', start), programFolders.size());
-        if (end > start)
-            folders.push_back(programFolders.substr(start, end - start));
-        start = end + 1;
-    }
-    for (std::string& folder : ZrHost::environmentModuleFolders())
-        folders.push_back(std::move(folder));
-    return folders;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,7 +111,7 @@ int main(int argc, char** argv) {
 
     int errors = 0;
     {
-        PluginModules modules(moduleFolders(modulePath));
+        PluginModules modules;
         for (const std::string& plugin : plugins) {
             std::string why;
             if (modules.load(plugin, why))
