@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the API reference of the public headers with doxygen and fails on any
+# doxygen warning. The HTML lands in <build-dir>/docs/html.
+# Usage: scripts/docs.sh [build-dir]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-docs}
+
+packages=(cmake g++ make doxygen)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+fi
+
+# The reference needs only the library's sources configured, nothing built.
+cmake -S "$root" -B "$build" -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUILD_EXAMPLES=OFF \
+  >/dev/null
+log="$build/docs/doxygen-warnings.log"
+status=0
+timeout 600 cmake --build "$build" --target docs 2>&1 | tee "$log" || status=$?
+warnings=$(grep -cE ': (warning|error):' "$log" || true)
+if [ "$status" -ne 0 ] || [ "$warnings" -ne 0 ]; then
+  echo "docs: $warnings doxygen warning(s) about the public headers (log: $log)" >&2
+  exit 1
+fi
+echo "docs: no warnings; reference in $build/docs/html/index.html"
