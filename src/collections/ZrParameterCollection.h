@@ -20,7 +20,7 @@ struct ZR_PARAMETER_API ZrColumnHeaderProperty {
     ZrString mName;         ///< The property (or fixed column) the column shows.
     ZrString mTitle;        ///< The header text.
     int mWidth = 0;         ///< Preferred width in characters; 0 lets the palette choose.
-    bool mReadOnly = false; ///< Whether the palette offers the column's cells for editing.
+    bool mReadOnly = false; ///< True for a column whose cells are not to be edited.
 };
 
 /// Observer of a collection's additions and coming deletions.
