@@ -33,11 +33,10 @@ extern "C" {
 ///
 /// ZrRx::kInitAppMsg: the module linker of the system registry (when the object under
 /// "DynamicLinker" is one) hears ZrRxDynamicLinker::unlockApplication() and then
-/// ZrRxDynamicLinker::registerAppMDIAware(), and
-/// the resource module is opened with LoadLibraryExW() for its resources only; a missing
-/// one leaves the handle null. Nothing else is created. ZrRx::kUnloadAppMsg:
-/// ZrParameterManager::destroy(); the resource module and the palette bridge stay. Any
-/// other message does nothing.
+/// ZrRxDynamicLinker::registerAppMDIAware(), and the resource module is opened with
+/// LoadLibraryExW() for its resources only; a missing one leaves the handle null. Nothing
+/// else is created. ZrRx::kUnloadAppMsg: ZrParameterManager::destroy(); the resource
+/// module and the palette bridge stay. Any other message does nothing.
 ZR_PARAMETER_API int zrrxEntryPoint(int message, void* applicationHandle);
 
 /// Answers ZrRx::kApiVersion to a loader's first call and takes part in its handshake,
