@@ -24,9 +24,12 @@ cmake -S "$root" -B "$build" -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUIL
 log="$build/docs/doxygen-warnings.log"
 status=0
 timeout 600 cmake --build "$build" --target docs 2>&1 | tee "$log" || status=$?
-warnings=$(grep -cE ': (warning|error):' "$log" || true)
-if [ "$status" -ne 0 ] || [ "$warnings" -ne 0 ]; then
-  echo "docs: $warnings doxygen warning(s) about the public headers (log: $log)" >&2
+# Doxygen reports some warnings twice (once per place a member shows up).
+warnings=$(grep -E ': (warning|error):' "$log" | sort -u || true)
+count=$(printf '%s' "$warnings" | grep -c . || true)
+if [ "$status" -ne 0 ] || [ "$count" -ne 0 ]; then
+  [ "$count" -ne 0 ] && printf '%s\n' "$warnings" >&2
+  echo "docs: $count doxygen warning(s) about the public headers (log: $log)" >&2
   exit 1
 fi
 echo "docs: no warnings; reference in $build/docs/html/index.html"
