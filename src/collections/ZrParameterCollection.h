@@ -35,7 +35,7 @@ public:
     virtual void parameterAdded(ZrParameter* parameter);
     /// `parameters` are about to be deleted; all are still alive and listed.
     /// Sent by ZrParameterCollection::deleteParameters() before the deletion hook, with
-    /// the array it was given.
+    /// a copy of the array it was given.
     virtual void parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters);
     /// Take the reactor off its collections before deleting it.
     virtual ~ZrParameterCollectionReactor();
@@ -76,7 +76,8 @@ public:
     ZrParameterCollection(const ZrParameterCollection& other);
     ZrParameterCollection& operator=(const ZrParameterCollection& other);
     /// @}
-    /// Destroys no parameter, reactor or enabler and tells nobody.
+    /// Destroys no parameter, reactor or enabler and tells nobody; a notification
+    /// of this collection under way when it goes ends there.
     /// Nor does it unregister the collection from the manager.
     virtual ~ZrParameterCollection();
 
@@ -108,24 +109,33 @@ public:
     /// The name given to the constructor.
     const ZrString& collectionName() const { return mCollectionName; }
 
-    /// Lists a parameter. Null: statusNullItem, nothing else. Otherwise the pointer is
-    /// appended, with no test for a duplicate or for the parameter's owner, every
-    /// reactor hears parameterAdded(parameter), and the answer is statusOk.
+    /// Lists `parameter` at the end, even twice. Listing a parameter that another
+    /// collection owns is misuse: the pointer dangles here once its owner deletes it.
+    /// Null: statusNullItem, nothing else. Otherwise the pointer is appended, with no
+    /// test for a duplicate or for the parameter's owner, every reactor hears
+    /// parameterAdded(parameter), and the answer is statusOk.
     Zrk::ErrorStatus addParameter(ZrParameter* parameter);
-    /// Deletes parameters of this collection; nothing can refuse it at this level.
+    /// Deletes what `parameters` holds when the call begins, and drops every entry
+    /// of those pointers from the list.
     ///
     /// 1. An empty array: nothing happens at all.
-    /// 2. The palette's current edit is cancelled; for more than one parameter its
+    /// 2. The array is copied, so it may be getParameters() itself or one that a reactor
+    ///    changes.
+    /// 3. The palette's current edit is cancelled; for more than one parameter its
     ///    updates are locked (ZrApParameterManagerESW::setESWLockUpdate()).
-    /// 3. Every reactor hears parametersToBeDeleted(parameters), while all are alive.
-    /// 4. deleteParametersInternal(parameters) runs; its answer is not read.
-    /// 5. For more than one parameter the palette's updates are unlocked again.
-    /// 6. The pointers are dropped from the list: a pointer given k times drops its
-    ///    first k entries, pointers that are not listed are ignored, and the other
-    ///    parameters keep their order. Only pointer values are compared, so the hook may
-    ///    have destroyed the objects.
+    /// 4. Every reactor hears parametersToBeDeleted() with the copy, while all are alive.
+    /// 5. If a reactor ran a deletion of its own meanwhile, the parameters that this
+    ///    collection no longer lists are left out, as they are gone already.
+    ///    deleteParametersInternal() then runs with the rest, unless none is left; its
+    ///    answer is not read.
+    /// 6. For more than one parameter the palette's updates are unlocked again.
+    /// 7. Every entry of those pointers leaves the list, however often it is listed;
+    ///    pointers that are not listed are ignored, and the other parameters keep their
+    ///    order. Only pointer values are compared, so the hook may have destroyed the
+    ///    objects.
     ///
-    /// Passing getParameters() itself empties the collection. The veto is the manager's
+    /// A reactor that destroys the collection in step 4 ends the deletion there: the hook
+    /// does not run and only step 6 follows. The veto is the manager's
     /// (ZrParameterManager::deleteParameters()).
     void deleteParameters(const ZrArray<ZrParameter*>& parameters);
 

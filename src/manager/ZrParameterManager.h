@@ -39,7 +39,9 @@ class ZrParameterManagerReactor;
 /// **Reactors** (ZrParameterManagerReactor) are told on the live list, in the order they
 /// were added: the notification before a change is an operation's first step (only the
 /// creation of the collection observer comes earlier), the one after it its last. A
-/// reactor cannot stop the operation. Every palette call below is skipped while the
+/// reactor cannot stop the operation, except by destroying the manager during the
+/// first notification: the operation then answers statusInvalidInput and touches
+/// nothing more. Every palette call below is skipped while the
 /// manager has no palette bridge (GetESWFrame() null), which happens only while
 /// getInstance() initialises it.
 class ZR_PARAMETER_API ZrParameterManager {
@@ -62,9 +64,11 @@ public:
     /// same.
     static void destroy();
 
-    /// Use destroy(). Sends no notification and touches neither the palette nor the
-    /// bridge; takes the collection observer off the collections still registered (once
-    /// per registration). Collections unregistered earlier are not touched.
+    /// Use destroy(). Sends no notification; for each collection still registered (once
+    /// per registration) it takes the collection observer off the collection and has the
+    /// palette drop its parameters (deleteParameterDataInUI()), as unregistering would.
+    /// Collections unregistered earlier are not touched. A notification of this manager
+    /// under way ends there.
     ~ZrParameterManager();
     /// Initialises the palette connection as getInstance() does, when that has not
     /// happened yet; always true.

@@ -44,16 +44,19 @@ class ZrParameterValueSet;
 /// removeFromGroup():
 /// 1. When nothing would change, return statusOk at once: no reactor hears anything and
 ///    no hook runs.
-/// 2. Tell every reactor that the change is about to happen (`...ToBeChanged`).
+/// 2. Tell every reactor that the change is about to happen (`...ToBeChanged`). A
+///    reactor that destroys the parameter here ends the change: the setter answers
+///    statusInvalidInput and reads nothing more.
 /// 3. Ask the veto hook. It may fill a message (and, for properties, a detail text).
 /// 4. On a refusal, tell every reactor ZrParameterReactor::changeFailed() with the hook's
 ///    status and texts, change nothing and return the hook's status unchanged.
 /// 5. Otherwise apply the change, tell every reactor that it happened (`...Changed`) and
 ///    return statusOk.
 ///
-/// Reactors are told in the order they were added, on the live list: the length is read
-/// again before every step and null entries are skipped, so a reactor that adds or
-/// removes reactors while it is told changes what the rest of that pass visits.
+/// Reactors are told in the order they were added, on the live list, and null entries
+/// are skipped: a reactor added while the list is walked is told in the same pass, one
+/// removed before its turn is not told, and no reactor that stays listed is skipped. A
+/// reactor that destroys the parameter stops the walk.
 class ZR_PARAMETER_API ZrParameter {
 public:
     /// The palette column whose value set getValueSet() is asked for. Only
@@ -79,7 +82,9 @@ public:
     explicit ZrParameter(ZrParameterCollection* owner);
     ZrParameter(const ZrParameter&) = delete;
     ZrParameter& operator=(const ZrParameter&) = delete;
-    /// Deletes the properties; tells no reactor and leaves the collection alone.
+    /// Deletes the properties; tells no reactor and leaves the collection alone. A
+    /// change of this parameter whose reactors are being told when it goes ends
+    /// there; a setter whose announcement destroyed it answers statusInvalidInput.
     virtual ~ZrParameter();
 
 protected:
@@ -295,7 +300,7 @@ protected:
 private:
     ZrParameter();
 
-    template <typename Call> void tellReactors(Call&& call);
+    template <typename Call> bool tellReactors(Call&& call);
     template <typename Announce, typename Veto, typename Apply, typename Announced>
     Zrk::ErrorStatus runChange(Announce announce, Veto veto, Apply apply, Announced announced);
 

@@ -21,7 +21,9 @@ class ZrParameterProperty;
 ///
 /// A reactor hears, in this order, the announcement (`...ToBeChanged`), and then either
 /// the change (`...Changed`) or changeFailed(). It may read the parameter while it is
-/// told; adding or removing reactors changes what the rest of that pass visits.
+/// told, and add or remove reactors: one added is told in the same pass, one removed
+/// before its turn is not. It may even destroy the parameter, which ends the
+/// notification (and, during an announcement, the change).
 class ZR_PARAMETER_API ZrParameterReactor {
 public:
     /// ZrParameter::setName() is about to ask its veto hook about `newName`.

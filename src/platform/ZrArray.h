@@ -47,6 +47,9 @@ constexpr int grownCapacity(int capacity, int needed, int growLength, std::size_
 /// not own what they point to. Indexes are `int`; element access checks its index only
 /// with assert(). `ByteCopy` chooses the byte-copied storage and is left at its default.
 template <typename T, bool ByteCopy = std::is_trivially_copyable_v<T>> class ZrArray {
+    static_assert(!ByteCopy || std::is_trivially_copyable_v<T>,
+                  "ZrArray: only trivially copyable elements may be copied as bytes");
+
 public:
     /// The grow length of a new array.
     static constexpr int kDefaultGrowLength = 8;
@@ -80,7 +83,7 @@ public:
         mLogicalLength = other.mLogicalLength;
         if constexpr (!ByteCopy)
             for (int i = mLogicalLength; i < oldLength; ++i)
-                mpBuffer[i] = T(); // release what the dropped elements held
+                mpBuffer[i] = T{}; // release what the dropped elements held
         return *this;
     }
     /// Frees this array's elements and takes over `other`'s, leaving `other` empty with the
@@ -181,7 +184,7 @@ public:
             mpBuffer[i] = std::move(mpBuffer[i + 1]);
         --mLogicalLength;
         if constexpr (!ByteCopy)
-            mpBuffer[mLogicalLength] = T(); // release what the vacated slot held
+            mpBuffer[mLogicalLength] = T{}; // release what the vacated slot held
         return *this;
     }
 
@@ -215,10 +218,10 @@ public:
         if (length > mPhysicalLength)
             growFor(length);
         for (int i = mLogicalLength; i < length; ++i)
-            mpBuffer[i] = T();
+            mpBuffer[i] = T{};
         if constexpr (!ByteCopy)
             for (int i = length; i < mLogicalLength; ++i)
-                mpBuffer[i] = T();
+                mpBuffer[i] = T{};
         mLogicalLength = length;
         return *this;
     }

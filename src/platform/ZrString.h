@@ -54,9 +54,10 @@ public:
     /// unchanged) when the module or the id is missing.
     bool loadString(const ZrRxResourceInstance& instance, unsigned int id);
 
-    /// Narrow (UTF-8) form, for programs that print to a terminal.
+    /// Narrow (UTF-8) form, for programs that print to a terminal. Ill-formed text
+    /// on either side becomes U+FFFD (see ZrUtf8.h).
     std::string toUtf8() const;
-    /// The string of a UTF-8 text; each byte that is not valid UTF-8 becomes U+FFFD.
+    /// The string of a UTF-8 text; each maximal ill-formed part becomes U+FFFD.
     static ZrString fromUtf8(const std::string& text);
 
 private:
