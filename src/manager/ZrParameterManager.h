@@ -169,10 +169,14 @@ public:
 
     /// Deletes parameters of any registered collections, each collection vetting its share.
     ///
-    /// 1. An empty array: nothing happens.
+    /// 1. An empty array: nothing happens. Otherwise the array is copied, so it may be a
+    ///    list that the deletion changes.
     /// 2. A host error scope (ZrAssocErrorUtil) is opened over a status that starts as
     ///    statusOk, with no database.
-    /// 3. For each registered collection, in registration order on the live list:
+    /// 3. For each registered collection, in registration order on the live list, walked
+    ///    as reactors are (a collection registered meanwhile is visited too, one
+    ///    unregistered meanwhile makes no other be skipped, and a manager destroyed
+    ///    meanwhile ends the call):
     ///    1. its share is the entries of `parameters` that it lists, in the given order
     ///       with repeats kept;
     ///    2. ZrParameterCollection::checkParametersForDeletion(share) is asked, even for
