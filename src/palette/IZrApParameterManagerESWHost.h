@@ -64,8 +64,8 @@ public:
     /// statusNotImplemented.
     virtual Zrk::ErrorStatus addParameterDataInUI(ZrParameter* parameter, int mode) = 0;
     /// Forget `parameters`: sent before a collection deletes them (only when
-    /// isListControlDeleted() answers true) and with all its parameters when a collection
-    /// is unregistered.
+    /// isListControlDeleted() answers true), and with all its parameters when a
+    /// collection is unregistered or the manager is destroyed while it is registered.
     virtual void deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) = 0;
     /// Rebuild the group display from `groupCollection` (possibly null): sent when the
     /// group collection is registered and when it replaces its list
