@@ -24,6 +24,11 @@ cmake -S "$root" -B "$build" -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUIL
 log="$build/docs/doxygen-warnings.log"
 status=0
 timeout 600 cmake --build "$build" --target docs 2>&1 | tee "$log" || status=$?
+# Doxygen does not warn about a header without a file comment: it leaves the
+# header and its free functions and macros out of the reference unnoticed.
+while IFS= read -r header; do
+  grep -q '^/// @file' "$header" || echo "$header:1: warning: no /// @file comment" >> "$log"
+done < <(sed -n 's/^INPUT *= *//p' "$build/docs/Doxyfile" | grep -o '"[^"]*"' | tr -d '"')
 # Doxygen reports some warnings twice (once per place a member shows up).
 warnings=$(grep -E ': (warning|error):' "$log" | sort -u || true)
 count=$(printf '%s' "$warnings" | grep -c . || true)
