@@ -93,8 +93,9 @@ public:
     virtual Zrk::ErrorStatus checkParametersForDeletion(ZrArray<ZrParameter*>& parameters);
     /// The concrete deletion; the pointers are dropped afterwards whatever it answers.
     /// Called by deleteParameters() after the reactors have heard
-    /// parametersToBeDeleted(), with the same array. Delete the objects here if the
-    /// collection owns them: nothing reads them afterwards.
+    /// parametersToBeDeleted(), with the parameters of that array that are still listed,
+    /// and not at all when none is. Delete the objects here if the collection owns them:
+    /// nothing reads them afterwards.
     virtual Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) = 0;
 
 protected:
