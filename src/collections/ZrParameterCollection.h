@@ -93,9 +93,11 @@ public:
     virtual Zrk::ErrorStatus checkParametersForDeletion(ZrArray<ZrParameter*>& parameters);
     /// The concrete deletion; the pointers are dropped afterwards whatever it answers.
     /// Called by deleteParameters() after the reactors have heard
-    /// parametersToBeDeleted(), with the parameters of that array that are still listed,
-    /// and not at all when none is. Delete the objects here if the collection owns them:
-    /// nothing reads them afterwards.
+    /// parametersToBeDeleted(), with a copy of its array, pointers that this collection
+    /// does not list included. Only when a reactor ran a deletion of its own meanwhile
+    /// are the parameters that are no longer listed left out, and the hook is not called
+    /// when none is left. Delete the objects here if the collection owns them: nothing
+    /// reads them afterwards.
     virtual Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) = 0;
 
 protected:
