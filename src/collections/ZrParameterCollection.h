@@ -127,10 +127,10 @@ public:
     /// 3. The palette's current edit is cancelled; for more than one parameter its
     ///    updates are locked (ZrApParameterManagerESW::setESWLockUpdate()).
     /// 4. Every reactor hears parametersToBeDeleted() with the copy, while all are alive.
-    /// 5. If a reactor ran a deletion of its own meanwhile, the parameters that this
-    ///    collection no longer lists are left out, as they are gone already.
-    ///    deleteParametersInternal() then runs with the rest, unless none is left; its
-    ///    answer is not read.
+    /// 5. deleteParametersInternal() runs with the copy; its answer is not read. If a
+    ///    reactor ran a deletion of its own meanwhile, the parameters that this
+    ///    collection no longer lists are left out first, as they are gone already, and
+    ///    the hook is skipped when none is left.
     /// 6. For more than one parameter the palette's updates are unlocked again.
     /// 7. Every entry of those pointers leaves the list, however often it is listed;
     ///    pointers that are not listed are ignored, and the other parameters keep their
