@@ -41,9 +41,10 @@ class ZrParameterManagerReactor;
 /// creation of the collection observer comes earlier), the one after it its last. A
 /// reactor cannot stop the operation, except by destroying the manager during the
 /// first notification: the operation then answers statusInvalidInput and touches
-/// nothing more. Every palette call below is skipped while the
-/// manager has no palette bridge (GetESWFrame() null), which happens only while
-/// getInstance() initialises it.
+/// nothing more.
+///
+/// Every palette call below is skipped while the manager has no palette bridge
+/// (GetESWFrame() null), which happens only while getInstance() initialises it.
 class ZR_PARAMETER_API ZrParameterManager {
 public:
     /// The singleton; null before the first getInstance() and after destroy().
