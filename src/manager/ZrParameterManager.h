@@ -11,8 +11,10 @@
 /// The collection observer is one process-wide object that outlives every
 /// manager, because parameters keep its parameter observer for good; a manager
 /// that goes takes it out of the collections it still lists, so a new manager
-/// starts from clean reactor lists. An owner unregisters its collection before
-/// destroying it.
+/// starts from clean reactor lists, and has the palette drop their rows as at
+/// unregistration. An owner unregisters its collection before destroying it. A
+/// reactor may destroy the manager while it is told: the operation then ends
+/// there and answers statusInvalidInput if it had not yet been carried out.
 #pragma once
 
 #include <zrparameter/platform/ZrArray.h>
