@@ -184,3 +184,48 @@ TEST_F(CrossCollectionTest, BulkDeletionKeepsExactlyTheOthersInOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// A collection reactor that runs its action when told of a coming deletion.
+class DeletionHook : public ZrParameterCollectionReactor {
+public:
+    explicit DeletionHook(std::function<void()> action) : mAction(std::move(action)) {}
+    void parametersToBeDeleted(const ZrArray<ZrParameter*>&) override { mAction(); }
+
+private:
+    std::function<void()> mAction;
+};
+
+TEST_F(CrossCollectionTest, ACollectionUnregisteredDuringTheDeletionSkipsNoOther) {
+    TestCollection c(L"C", log);
+    ZrParameter* c1 = c.add(L"c1");
+    manager().registerCollection(&c, images);
+    DeletionHook unregister([&] { manager().unRegisterCollection(&a); });
+    a.addReactor(&unregister);
+    log.clear();
+
+    manager().deleteParameters(list({a1, b1, c1}));
+
+    EXPECT_THAT(hooksAndScope(),
+                ElementsAre("errorScopeOpened(0,null)", "A.check([a1])", "A.delete([a1])",
+                            "B.check([b1])", "B.delete([b1])", "errorScopeClosed(0,null)"));
+    EXPECT_THAT(items(c.getParameters()), IsEmpty());
+    EXPECT_FALSE(c.owns(c1));
+    manager().unRegisterCollection(&c);
+}
+
+TEST_F(CrossCollectionTest, AManagerDestroyedDuringTheDeletionEndsIt) {
+    DeletionHook destroy([] { ZrParameterManager::destroy(); });
+    a.addReactor(&destroy);
+    log.clear();
+
+    manager().deleteParameters(list({a1, b1}));
+
+    EXPECT_THAT(hooksAndScope(), ElementsAre("errorScopeOpened(0,null)", "A.check([a1])",
+                                             "A.delete([a1])", "errorScopeClosed(0,null)"));
+    EXPECT_EQ(ZrParameterManager::mpParamManager, nullptr);
+    EXPECT_THAT(items(b.getParameters()), ElementsAre(b1, b2));
+}
+
+} // namespace
