@@ -136,6 +136,7 @@ void ParameterTableModelTest::aRenameAmongTenThousandTouchesOneRow() {
     QCOMPARE(collection.at(6543)->setName(L"renamed"), Zrk::statusOk);
 
     QCOMPARE(spy.total(), 1);
+    QCOMPARE(spy.changed.count(), 1);
     QCOMPARE(spy.changedRows(0), std::make_pair(6543, 6543));
     QCOMPARE(model.index(6543, 0).data().toString(), QString("renamed"));
 }
@@ -212,6 +213,7 @@ void ParameterTableModelTest::deletionsRemoveTheirRowsOnly() {
     // What stays still answers to its changes, in its new row.
     spy.clear();
     collection.at(2)->setName(L"e2");
+    QCOMPARE(spy.changed.count(), 1);
     QCOMPARE(spy.changedRows(0), std::make_pair(2, 2));
 }
 
