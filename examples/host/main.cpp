@@ -1,17 +1,23 @@
 // main.cpp - zrhost, a console host application for the ZrParameter module.
 //
 // Plays the CAD host on Linux: loads the module's shared library, checks its
-// interface version, sends the load message, starts the sample plug-in (whose
-// first use of the manager loads the palette module "ZrParameter.zmx" from
-// beside this program or from ZR_MODULE_PATH), runs a session of commands from
-// a script file or the terminal, and sends the unload message at the end.
+// interface version, sends the load message, loads the plug-ins and sends them
+// theirs (the first use of the manager loads the palette module "ZrParameter.zmx"
+// from the module folders), runs a session of commands from a script file or the
+// terminal, and at the end sends the unload message to the plug-ins, the last
+// loaded first, and then to the framework.
 //
-// Usage: zrhost [--module-path FOLDERS] [script]
+// Usage: zrhost [--module-path FOLDERS] [--plugin FILE]... [script | -]
 //   --module-path  colon-separated folders to look for modules in, instead of
-//                  the program's own folder ("" looks nowhere but ZR_MODULE_PATH)
-// Exit status: 0, or the number of bad lines (at most 125); 2 when the module
-// cannot be started.
+//                  the program's own folder and the installed module folder
+//                  beside it ("" looks nowhere but ZR_MODULE_PATH)
+//   --plugin       a plug-in module to load; a bare file name is looked for in
+//                  the module folders. May be given more than once.
+//   script         the session's commands; without it, or with "-", standard input.
+// Exit status: 0, or the number of bad lines and plug-ins that did not load (at
+// most 125); 2 when the module cannot be started.
 #include "ConsoleHost.h"
+#include "PluginModules.h"
 #include "Session.h"
 
 #include <dlfcn.h>
@@ -19,6 +25,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -36,9 +43,10 @@ std::string programFolder() {
     return text.substr(0, text.find_last_of('/'));
 }
 
-// Opens the module library and sends the load message; null when it cannot.
-EntryPoint loadModuleLibrary(const std::string& folder) {
-    const std::string path = folder + "/libzrparameter.so";
+// Opens the module library and sends the load message; null when it cannot. The
+// program links the library, so this finds the copy already loaded.
+EntryPoint loadModuleLibrary() {
+    const std::string path = ZRHOST_LIBRARY_FILE;
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (!library) {
         std::fprintf(stderr, "zrhost: cannot open %s: %s\n", path.c_str(), dlerror());
@@ -66,22 +74,29 @@ EntryPoint loadModuleLibrary(const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The build tree keeps the modules beside the program; an installed tree in
+    // its module folder, found relative to the program.
     const std::string folder = programFolder();
-    std::string modulePath = folder;
+    std::string modulePath = folder + ":" + folder + "/" + ZRHOST_INSTALLED_MODULE_FOLDER;
+    std::vector<std::string> plugins;
     const char* scriptName = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--module-path" && i + 1 < argc)
             modulePath = argv[++i];
-        else if (!scriptName && argument.rfind("--", 0) != 0)
+        else if (argument == "--plugin" && i + 1 < argc)
+            plugins.push_back(argv[++i]);
+        else if (!scriptName && (argument == "-" || argument.rfind("--", 0) != 0))
             scriptName = argv[i];
         else {
-            std::fprintf(stderr, "usage: zrhost [--module-path FOLDERS] [script]\n");
+            std::fprintf(stderr,
+                         "usage: zrhost [--module-path FOLDERS] [--plugin FILE]... [script | -]\n");
             return 2;
         }
     }
+    const bool fromStdin = !scriptName || std::string(scriptName) == "-";
     std::ifstream script;
-    if (scriptName) {
+    if (!fromStdin) {
         script.open(scriptName);
         if (!script) {
             std::fprintf(stderr, "zrhost: cannot read %s\n", scriptName);
@@ -90,28 +105,45 @@ int main(int argc, char** argv) {
     }
 
     ConsoleHost host(modulePath);
-    EntryPoint entry = loadModuleLibrary(folder);
+    EntryPoint entry = loadModuleLibrary();
     if (!entry)
         return 2;
 
     int errors = 0;
     {
-        Sample::Plugin plugin;
-        plugin.start();
-        PaletteControls palette = host.paletteControls();
-        if (!palette.available())
+        PluginModules modules;
+        for (const std::string& plugin : plugins) {
+            std::string why;
+            if (modules.load(plugin, why))
+                std::printf("zrhost: plug-in %s loaded\n", plugin.c_str());
+            else {
+                std::fprintf(stderr, "zrhost: cannot load plug-in %s: %s\n", plugin.c_str(),
+                             why.c_str());
+                ++errors;
+            }
+        }
+        // The session works through the manager; its first use loads the palette.
+        ZrParameterManager::getInstance();
+        SessionContext context;
+        context.palette = host.paletteControls();
+        context.document = host.document();
+        context.loadPlugin = [&modules](const std::string& file, std::string& why) {
+            return modules.load(file, why);
+        };
+        if (!context.palette.available())
             std::printf("the palette module is unavailable: the session runs without a palette\n");
 
-        Session session(plugin, palette, host.document(), stdout);
-        const bool terminal = !scriptName && isatty(STDIN_FILENO);
-        session.run(scriptName ? static_cast<std::istream&>(script) : std::cin,
+        std::fflush(stdout);
+        Session session(std::move(context), std::cout);
+        const bool terminal = fromStdin && isatty(STDIN_FILENO);
+        session.run(fromStdin ? std::cin : static_cast<std::istream&>(script),
                     terminal ? "zrhost> " : "", !terminal);
-        errors = session.errorCount();
-        plugin.stop();
+        errors += session.errorCount();
+        modules.unloadAll();
     }
     entry(2, nullptr);
 
     if (errors > 0)
-        std::printf("zrhost: %d bad line%s\n", errors, errors == 1 ? "" : "s");
+        std::printf("zrhost: %d error%s\n", errors, errors == 1 ? "" : "s");
     return errors > 125 ? 125 : errors;
 }

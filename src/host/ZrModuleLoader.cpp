@@ -37,13 +37,6 @@ std::map<std::string, void*>& loadedModules() {
     return *modules;
 }
 
-std::vector<std::string> searchFolders() {
-    std::vector<std::string> folders = splitFolders(programSearchPath());
-    for (std::string& folder : environmentModuleFolders())
-        folders.push_back(std::move(folder));
-    return folders;
-}
-
 // A bare file name only: a name with a folder in it would escape the search path.
 bool isBareFileName(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
@@ -72,6 +65,13 @@ void setModuleSearchPath(const std::string& folders) {
     programSearchPath() = folders;
 }
 
+std::vector<std::string> moduleSearchFolders() {
+    std::vector<std::string> folders = splitFolders(programSearchPath());
+    for (std::string& folder : environmentModuleFolders())
+        folders.push_back(std::move(folder));
+    return folders;
+}
+
 std::vector<std::string> environmentModuleFolders() {
     const char* path = std::getenv("ZR_MODULE_PATH");
     return path ? splitFolders(path) : std::vector<std::string>();
@@ -92,7 +92,7 @@ bool loadModuleByName(const wchar_t* moduleName) {
         return false;
     if (loadedModules().count(name))
         return true;
-    for (const std::string& folder : searchFolders()) {
+    for (const std::string& folder : moduleSearchFolders()) {
         const std::string path = folder + "/" + name;
         if (!isRegularFile(path))
             continue;

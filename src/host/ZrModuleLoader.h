@@ -24,7 +24,10 @@ ZR_PARAMETER_API bool loadModuleByName(const wchar_t* moduleName);
 // The operating system's handle of a loaded module, or null.
 ZR_PARAMETER_API void* loadedModuleHandle(const wchar_t* moduleName);
 
+// The folders a module is looked for in, in order: the search path's, then
+// ZR_MODULE_PATH's. A host that loads modules of its own looks in the same places.
+ZR_PARAMETER_API std::vector<std::string> moduleSearchFolders();
 // The folders named by ZR_MODULE_PATH, in order; empty entries are skipped.
-std::vector<std::string> environmentModuleFolders();
+ZR_PARAMETER_API std::vector<std::string> environmentModuleFolders();
 
 } // namespace ZrHost
