@@ -305,10 +305,12 @@ void ParameterTableModel::markEditedCellInvalid() {
 }
 
 void ParameterTableModel::describeRefusal(const QString& message) {
-    const auto marks = mInvalid.find(mLastMarked.parameter);
+    const Cell marked = mLastMarked;
+    mLastMarked = Cell(); // a later refusal without a mark describes no cell
+    const auto marks = mInvalid.find(marked.parameter);
     if (marks == mInvalid.end())
         return;
-    const auto cell = marks->second.find(mLastMarked.column);
+    const auto cell = marks->second.find(marked.column);
     if (cell != marks->second.end())
         cell->second = message;
 }

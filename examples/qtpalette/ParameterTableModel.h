@@ -89,7 +89,7 @@ public:
     // Marks the cell whose edit is running through the framework; nothing when
     // no edit is running.
     void markEditedCellInvalid();
-    // The reason shown with the last marked cell.
+    // The reason for the cell marked just before; nothing when none was.
     void describeRefusal(const QString& message);
 
 signals:

@@ -172,6 +172,7 @@ Zrk::ErrorStatus QtPalette::updateCurrentGroupDataInUI(const ZrParameter* parame
 
 void QtPalette::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& message,
                                     const ZrString& detail) {
+    ++mRefusalsShown;
     mpModel->describeRefusal(toQString(message));
     if (mpDialog) {
         mpDialog->showError(status, toQString(message), toQString(detail));
@@ -298,8 +299,10 @@ void QtPalette::deleteParameter(ZrParameter* parameter) {
         return;
     ZrArray<ZrParameter*> doomed;
     doomed.append(parameter);
+    const int shownBefore = mRefusalsShown;
     mpManager->deleteParameters(doomed);
-    if (mpModel->holds(parameter) && mpDialog)
+    // A collection that said why has been heard already.
+    if (mpModel->holds(parameter) && mpDialog && mRefusalsShown == shownBefore)
         mpDialog->showError(
             QObject::tr("\"%1\" was not deleted.").arg(toQString(parameter->getName())),
             QObject::tr("The collection that holds it refused the deletion."));

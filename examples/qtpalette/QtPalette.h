@@ -86,6 +86,7 @@ private:
     std::unique_ptr<ZrParameterGroupFilter> mpOwnFilter;
     ZrParameterFilter* mpFilter = nullptr;
     ZrArray<ZrString> mPredefinedExpressions;
+    int mRefusalsShown = 0;
     bool mShown = false;
     bool mFilterTreeHidden = false;
 };

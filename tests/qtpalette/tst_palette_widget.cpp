@@ -35,7 +35,7 @@ namespace {
 // A sample parameter that logs the highlight the palette pushes and pops.
 class HighlightedParameter : public Sample::UserParameter {
 public:
-    HighlightedParameter(ZrParameterCollection* owner, std::vector<std::string>& log)
+    HighlightedParameter(Sample::UserCollection& owner, std::vector<std::string>& log)
         : UserParameter(owner), mLog(log) {}
     Zrk::ErrorStatus highlight(bool on, bool) override {
         mLog.push_back((on ? "push " : "pop ") + getName().toUtf8());
@@ -89,6 +89,12 @@ public:
         short index = -1;
         plugin->groups().getGroupNameIndex(name, index);
         return index;
+    }
+    ZrParameter* find(const wchar_t* name) {
+        for (ZrParameter* parameter : collection().getParameters())
+            if (parameter->getName().compare(name) == 0)
+                return parameter;
+        return nullptr;
     }
     QPoint cellCenter(const ZrParameter* parameter, int column) {
         return view()->visualRect(model().index(model().rowOf(parameter), column)).center();
@@ -154,7 +160,7 @@ void PaletteWidgetTest::renameThroughTheNameCell() {
     session.typeIntoCell(width, ParameterTableModel::kNameColumn, "span");
 
     QCOMPARE(width->getName().toUtf8(), std::string("span"));
-    QVERIFY(session.collection().find(L"span") == width);
+    QVERIFY(session.find(L"span") == width);
     QCOMPARE(session.cellText(width, ParameterTableModel::kNameColumn), QString("span"));
     // The views hear of that row alone.
     QCOMPARE(changed.count(), 1);
@@ -344,7 +350,7 @@ void PaletteWidgetTest::deleteThroughTheContextMenu() {
     QVERIFY(remove);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(remove).center());
 
-    QVERIFY(session.collection().find(L"height") == nullptr);
+    QVERIFY(session.find(L"height") == nullptr);
     QCOMPARE(session.shownNames(), QStringList({"width", "depth"}));
     QCOMPARE(removed.count(), 1);
 }
@@ -363,10 +369,12 @@ void PaletteWidgetTest::refusedDeletionIsExplained() {
     QTest::mouseClick(menu, Qt::LeftButton, {},
                       menu->actionGeometry(menu->actions().last()).center());
 
-    QVERIFY(session.collection().find(L"width") == width);
+    QVERIFY(session.find(L"width") == width);
     QCOMPARE(session.shownNames(), QStringList({"width", "area"}));
     QVERIFY(session.palette.errorDialog()->isVisible());
-    QVERIFY(session.palette.errorDialog()->instruction().contains("\"width\" was not deleted"));
+    // The plug-in's own reason, not the palette's notice.
+    QCOMPARE(session.palette.errorDialog()->instruction(),
+             QString("\"area\" still uses \"width\"."));
 }
 
 void PaletteWidgetTest::cancelCurrentEditClosesTheEditor() {
@@ -390,8 +398,8 @@ void PaletteWidgetTest::cancelCurrentEditClosesTheEditor() {
 void PaletteWidgetTest::currentRowCarriesTheHighlight() {
     SampleSession session;
     std::vector<std::string> log;
-    ZrParameter* a = session.add(L"a", L"1", new HighlightedParameter(&session.collection(), log));
-    ZrParameter* b = session.add(L"b", L"2", new HighlightedParameter(&session.collection(), log));
+    ZrParameter* a = session.add(L"a", L"1", new HighlightedParameter(session.collection(), log));
+    ZrParameter* b = session.add(L"b", L"2", new HighlightedParameter(session.collection(), log));
 
     QTest::mouseClick(session.view()->viewport(), Qt::LeftButton, {},
                       session.cellCenter(a, ParameterTableModel::kValueColumn));
