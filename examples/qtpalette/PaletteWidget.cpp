@@ -18,8 +18,8 @@
 namespace {
 
 // Widths in characters of the fixed columns, and of columns that leave it to us.
-constexpr int kFixedWidths[ParameterTableModel::kFixedColumns] = {14, 22, 10, 14};
-constexpr int kDefaultWidth = 14;
+constexpr int kFixedWidths[ParameterTableModel::kFixedColumns] = {12, 30, 9, 18};
+constexpr int kDefaultWidth = 24;
 
 } // namespace
 
