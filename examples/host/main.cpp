@@ -181,8 +181,7 @@ int main(int argc, char** argv) {
         Session session(std::move(context), gui ? windowOutput : std::cout);
         if (gui) {
 #if defined(ZRHOST_WITH_QT)
-            if (!runInWindow(session, windowOutput, fromStdin ? nullptr : &script,
-                             screenshot))
+            if (!runInWindow(session, windowOutput, fromStdin ? nullptr : &script, screenshot))
                 ++errors;
 #endif
         } else {

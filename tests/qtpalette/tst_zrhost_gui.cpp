@@ -102,8 +102,8 @@ void ZrhostGuiTest::screenshotOfTheWindowDemo() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     zrhost.setProcessEnvironment(environment);
-    zrhost.start(ZRHOST_PROGRAM, {"--gui", "--plugin", "zrsample.so", ZRHOST_WINDOW_DEMO,
-                                  "--screenshot", shot});
+    zrhost.start(ZRHOST_PROGRAM,
+                 {"--gui", "--plugin", "zrsample.so", ZRHOST_WINDOW_DEMO, "--screenshot", shot});
     QVERIFY(zrhost.waitForFinished(60000));
     QCOMPARE(zrhost.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zrhost.exitCode(), 0);
