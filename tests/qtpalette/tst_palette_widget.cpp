@@ -144,6 +144,7 @@ private slots:
     void chooseAValueFromTheDropDown();
     void predefinedExpressionsAreOfferedWhileEditing();
     void filterByGroupAndInvert();
+    void filterAndSearchGoWithTheGroupCollection();
     void deleteThroughTheContextMenu();
     void refusedDeletionIsExplained();
     void cancelCurrentEditClosesTheEditor();
@@ -328,6 +329,32 @@ void PaletteWidgetTest::filterByGroupAndInvert() {
     QCOMPARE(session.shownNames(), QStringList({"width", "height", "depth"}));
     QVERIFY(session.palette.getCurrentFilter() == nullptr);
     QCOMPARE(session.manager().getCurrentGroupIndex(), short(-1));
+}
+
+void PaletteWidgetTest::filterAndSearchGoWithTheGroupCollection() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    session.add(L"height", L"80");
+    const short frame = session.addGroup(L"Frame");
+    width->addToGroup(frame);
+    ZrParameterGroupFilter chosen(L"Frame", frame);
+    session.palette.setFilter(&chosen);
+    QCOMPARE(session.palette.widget()->groupBox()->currentText(), QString("Frame"));
+    QTest::keyClicks(session.palette.widget()->searchField(), "w");
+    QCOMPARE(session.shownNames(), QStringList({"width"}));
+
+    session.manager().unregisterParameterGroupCollection(&session.plugin->groups());
+
+    QVERIFY(session.palette.getCurrentFilter() == nullptr);
+    QVERIFY(session.palette.widget()->searchField()->text().isEmpty());
+    QVERIFY(session.palette.widget()->filterControlsHidden());
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn),
+             QString("#%1").arg(frame));
+
+    session.manager().registerParameterGroupCollection(&session.plugin->groups());
+    QVERIFY(!session.palette.widget()->filterControlsHidden());
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Frame"));
 }
 
 void PaletteWidgetTest::deleteThroughTheContextMenu() {
