@@ -423,8 +423,8 @@ void PaletteWidgetTest::cancelCurrentEditClosesTheEditor() {
 }
 
 void PaletteWidgetTest::currentRowCarriesTheHighlight() {
+    std::vector<std::string> log; // outlives the session, which pops the last highlight
     SampleSession session;
-    std::vector<std::string> log;
     ZrParameter* a = session.add(L"a", L"1", new HighlightedParameter(session.collection(), log));
     ZrParameter* b = session.add(L"b", L"2", new HighlightedParameter(session.collection(), log));
 
