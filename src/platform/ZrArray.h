@@ -39,6 +39,9 @@ constexpr int grownCapacity(int capacity, int needed, int growLength, std::size_
 } // namespace ZrArrayDetail
 
 template <typename T, bool ByteCopy = std::is_trivially_copyable_v<T>> class ZrArray {
+    static_assert(!ByteCopy || std::is_trivially_copyable_v<T>,
+                  "ZrArray: only trivially copyable elements may be copied as bytes");
+
 public:
     static constexpr int kDefaultGrowLength = 8;
 
@@ -63,7 +66,7 @@ public:
         mLogicalLength = other.mLogicalLength;
         if constexpr (!ByteCopy)
             for (int i = mLogicalLength; i < oldLength; ++i)
-                mpBuffer[i] = T(); // release what the dropped elements held
+                mpBuffer[i] = T{}; // release what the dropped elements held
         return *this;
     }
     ZrArray& operator=(ZrArray&& other) noexcept {
@@ -140,7 +143,7 @@ public:
             mpBuffer[i] = std::move(mpBuffer[i + 1]);
         --mLogicalLength;
         if constexpr (!ByteCopy)
-            mpBuffer[mLogicalLength] = T(); // release what the vacated slot held
+            mpBuffer[mLogicalLength] = T{}; // release what the vacated slot held
         return *this;
     }
 
@@ -171,10 +174,10 @@ public:
         if (length > mPhysicalLength)
             growFor(length);
         for (int i = mLogicalLength; i < length; ++i)
-            mpBuffer[i] = T();
+            mpBuffer[i] = T{};
         if constexpr (!ByteCopy)
             for (int i = length; i < mLogicalLength; ++i)
-                mpBuffer[i] = T();
+                mpBuffer[i] = T{};
         mLogicalLength = length;
         return *this;
     }

@@ -1,10 +1,12 @@
 // The built-in host's constant-expression evaluator and unit formatting.
+#include "support/ScriptedCoreServices.h"
 #include <zrparameter/host/ZrDefaultCoreServices.h>
 #include <zrparameter/platform/ZrHostApi.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -25,6 +27,8 @@ TEST(DefaultConstantExpression, EvaluatesConstants) {
         {L"10-2-3", ZrDb::kResultInteger, std::int32_t{5}},
         {L"2.5", ZrDb::kResultReal, 2.5},
         {L"1e3", ZrDb::kResultReal, 1000.0},
+        {L"1E+2-1", ZrDb::kResultReal, 99.0},
+        {L"2e-1+1", ZrDb::kResultReal, 1.2},
         {L"10/4", ZrDb::kResultReal, 2.5},
         {L"8/2", ZrDb::kResultReal, 4.0},
         {L"1+0.5", ZrDb::kResultReal, 1.5},
@@ -44,12 +48,36 @@ TEST(DefaultConstantExpression, EvaluatesConstants) {
     }
 }
 
+// A number is read without the rest of the text; the speed is in the benchmarks.
+TEST(DefaultConstantExpression, ReadsLongSums) {
+    const struct {
+        std::wstring text;
+        short resultType;
+        ZrDbEvalVariant value;
+    } cases[] = {
+        {L"1", ZrDb::kResultInteger, std::int32_t{40000}},
+        {L"0.5", ZrDb::kResultReal, 20000.0},
+        {L"-2e0", ZrDb::kResultReal, -80000.0},
+    };
+    for (auto c : cases) {
+        const std::wstring term = c.text;
+        for (int i = 1; i < 40000; ++i)
+            c.text += L"+" + term;
+        SCOPED_TRACE(ZrString(term.c_str()).toUtf8());
+        ZrDbEvalVariant value;
+        ASSERT_TRUE(zrdbIsExpressionAConstant(c.text.c_str(), value));
+        EXPECT_EQ(value.resultType(), c.resultType);
+        EXPECT_TRUE(value == c.value);
+    }
+}
+
 TEST(DefaultConstantExpression, RefusesWhatIsNotAConstant) {
     const std::wstring deep = std::wstring(100000, L'(') + L"1" + std::wstring(100000, L')');
     const std::wstring signs = std::wstring(100000, L'-') + L"1";
-    const wchar_t* texts[] = {L"abc",   L"2*x",      L"pi",   L"1/0",       L"1/(2-2)",   L"",
-                              L"  ",    L"1+",       L"(1",   L"1)",        L"2 3",       L"1.5.2",
-                              L"1e999", L"1e308*10", L"12mm", deep.c_str(), signs.c_str()};
+    const wchar_t* texts[] = {L"abc", L"2*x",   L"pi",        L"1/0",       L"1/(2-2)",
+                              L"",    L"  ",    L"1+",        L"(1",        L"1)",
+                              L"2 3", L"1.5.2", L"1e999",     L"1e308*10",  L"12mm",
+                              L"1e",  L"1e+",   deep.c_str(), signs.c_str()};
     for (const wchar_t* text : texts) {
         SCOPED_TRACE(ZrString(text).toUtf8().substr(0, 20));
         ZrDbEvalVariant value(L"untouched");
@@ -154,6 +182,35 @@ TEST_F(DefaultUnitsTest, ParsesDistances) {
     ASSERT_EQ(core.setVariable(L"LUNITS", 3), hostCallOk);
     EXPECT_EQ(zrdbDisToF(L"7", -1, &value), hostCallOk);
     EXPECT_EQ(value, 7.0);
+}
+
+// A host that cannot read its unit settings: a call that needs one fails and
+// writes nothing; a call that names its settings does not ask.
+TEST(DefaultUnitsWithoutSettings, ASettingThatCannotBeReadFailsTheCall) {
+    ZrTest::ScriptedCoreServices core;
+    core.variablesMissing = true;
+    ZrHost::ScopedInstall<ZrHost::CoreServices> install{core};
+    wchar_t buffer[32];
+    double value = -1.0;
+    const struct {
+        const char* what;
+        std::function<int()> call;
+        int answer;
+    } cases[] = {
+        {"distance units", [&] { return zrdbRToS(1.5, -1, 2, buffer, 32); }, hostCallFailed},
+        {"distance precision", [&] { return zrdbRToS(1.5, 2, -1, buffer, 32); }, hostCallFailed},
+        {"angle units", [&] { return zrdbAngToS(1.5, -1, 2, buffer, 32); }, hostCallFailed},
+        {"angle precision", [&] { return zrdbAngToS(1.5, 3, -1, buffer, 32); }, hostCallFailed},
+        {"parsed distance units", [&] { return zrdbDisToF(L"2.5", -1, &value); }, hostCallFailed},
+        {"named settings", [&] { return zrdbRToS(1.5, 2, 2, buffer, 32); }, hostCallOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::fill(std::begin(buffer), std::end(buffer), L'#');
+        EXPECT_EQ(c.call(), c.answer);
+        EXPECT_EQ(std::wstring(buffer, 4), c.answer == hostCallOk ? L"1.50" : L"####");
+        EXPECT_EQ(value, -1.0);
+    }
 }
 
 } // namespace

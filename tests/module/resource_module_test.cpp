@@ -121,6 +121,8 @@ TEST_F(ResourceModuleTest, TheStringTableFormat) {
                                "-10\tbad id\n"
                                "4294967296\ttoo large\n"
                                "4294967295\tlargest\n"
+                               "12\tA\xC0\xAF"
+                               "B overlong\n"
                                "11\tno final line end");
     const HMODULE module = open((folder.path() / "Format.dll").wstring().c_str());
     ASSERT_NE(module, nullptr);
@@ -140,6 +142,8 @@ TEST_F(ResourceModuleTest, TheStringTableFormat) {
         {9, "<none>"},
         {10, "<none>"},
         {4294967295u, "largest"},
+        {12, "A\xEF\xBF\xBD\xEF\xBF\xBD"
+             "B overlong"},
         {11, "no final line end"},
         {0, "<none>"},
     };
