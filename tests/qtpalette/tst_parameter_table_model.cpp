@@ -69,6 +69,7 @@ class ParameterTableModelTest : public QObject {
 
 private slots:
     void columnsComeFromTheCollectionAndItsEnablers();
+    void aParameterValueSetOffersTheExpressions();
     void aRenameAmongTenThousandTouchesOneRow();
     void aChangeThatChangesNothingSendsNothing();
     void locksHoldChangesAndApplyThemOnceReleased();
@@ -121,6 +122,31 @@ void ParameterTableModelTest::columnsComeFromTheCollectionAndItsEnablers() {
     const int character = view->fontMetrics().averageCharWidth();
     QCOMPARE(view->columnWidth(4), 30 * character + 12);
     QVERIFY(view->columnWidth(4) > view->columnWidth(5));
+}
+
+void ParameterTableModelTest::aParameterValueSetOffersTheExpressions() {
+    OwningCollection collection;
+    ZrTest::TestParameter* a = collection.add(L"a", L"1");
+    ZrArray<ZrDbEvalVariant> values;
+    values.append(ZrDbEvalVariant(L"2"));
+    values.append(ZrDbEvalVariant(std::int32_t{3}));
+    ZrParameterValueSetList offered(values);
+    a->columnValueSet = &offered;
+    collection.add(L"b", L"4");
+    PaletteSession session;
+    session.showCollection(collection);
+    ParameterTableModel& model = session.palette.model();
+    const QModelIndex expression = model.index(0, ParameterTableModel::kExpressionColumn);
+
+    QCOMPARE(model.choices(expression), QStringList({"2", "3"}));
+    QVERIFY(model.choices(model.index(1, ParameterTableModel::kExpressionColumn)).isEmpty());
+    // The Value column takes no edits, so it offers nothing either.
+    QVERIFY(model.choices(model.index(0, ParameterTableModel::kValueColumn)).isEmpty());
+
+    QVERIFY(model.setData(expression, 1, ParameterTableModel::kChoiceRole));
+    QCOMPARE(a->getExpression().toUtf8(), std::string("3"));
+    QVERIFY(!model.setData(expression, 2, ParameterTableModel::kChoiceRole));
+    QCOMPARE(a->getExpression().toUtf8(), std::string("3"));
 }
 
 void ParameterTableModelTest::aRenameAmongTenThousandTouchesOneRow() {
