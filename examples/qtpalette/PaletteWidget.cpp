@@ -51,7 +51,6 @@ PaletteWidget::PaletteWidget(ParameterTableModel* model, QWidget* parent)
     mpView->verticalHeader()->hide();
     mpView->verticalHeader()->setDefaultSectionSize(mpView->fontMetrics().height() + 8);
     mpView->horizontalHeader()->setStretchLastSection(true);
-    mpView->setContextMenuPolicy(Qt::DefaultContextMenu);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);

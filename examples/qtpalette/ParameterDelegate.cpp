@@ -13,7 +13,7 @@ void ParameterDelegate::setPredefinedExpressions(const QStringList& expressions)
     mPredefinedExpressions = expressions;
 }
 
-QWidget* ParameterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+QWidget* ParameterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex& index) const {
     const auto* model = qobject_cast<const ParameterTableModel*>(index.model());
     const QStringList choices = model ? model->choices(index) : QStringList();
@@ -40,7 +40,6 @@ QWidget* ParameterDelegate::createEditor(QWidget* parent, const QStyleOptionView
         }
         editor = line;
     }
-    (void)option;
     mpEditor = editor;
     return editor;
 }
