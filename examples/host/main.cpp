@@ -7,7 +7,11 @@
 // terminal, and at the end sends the unload message to the plug-ins, the last
 // loaded first, and then to the framework.
 //
-// Usage: zrhost [--module-path FOLDERS] [--plugin FILE]... [script | -]
+// Usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] [--plugin FILE]... [script | -]
+//   --gui          runs the session in a window with the Qt palette docked above a
+//                  command line (when built with Qt); the palette module is looked
+//                  for in the "qt" folder beside each module folder first
+//   --screenshot   with --gui: writes a PNG of the window after the script and ends
 //   --module-path  colon-separated folders to look for modules in, instead of
 //                  the program's own folder and the installed module folder
 //                  beside it ("" looks nowhere but ZR_MODULE_PATH)
@@ -25,7 +29,15 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <vector>
+
+#if defined(ZRHOST_WITH_QT)
+#include "HostWindow.h"
+
+#include <QApplication>
+#endif
 
 namespace {
 
@@ -77,23 +89,54 @@ int main(int argc, char** argv) {
     // The build tree keeps the modules beside the program; an installed tree in
     // its module folder, found relative to the program.
     const std::string folder = programFolder();
-    std::string modulePath = folder + ":" + folder + "/" + ZRHOST_INSTALLED_MODULE_FOLDER;
+    const std::string installed = folder + "/" + ZRHOST_INSTALLED_MODULE_FOLDER;
+    std::string modulePath = folder + ":" + installed;
+    bool modulePathGiven = false;
+    bool gui = false;
+    std::string screenshot;
     std::vector<std::string> plugins;
     const char* scriptName = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if (argument == "--module-path" && i + 1 < argc)
+        if (argument == "--module-path" && i + 1 < argc) {
             modulePath = argv[++i];
+            modulePathGiven = true;
+        } else if (argument == "--gui")
+            gui = true;
+        else if (argument == "--screenshot" && i + 1 < argc)
+            screenshot = argv[++i];
         else if (argument == "--plugin" && i + 1 < argc)
             plugins.push_back(argv[++i]);
         else if (!scriptName && (argument == "-" || argument.rfind("--", 0) != 0))
             scriptName = argv[i];
         else {
-            std::fprintf(stderr,
-                         "usage: zrhost [--module-path FOLDERS] [--plugin FILE]... [script | -]\n");
+            std::fprintf(stderr, "usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] "
+                                 "[--plugin FILE]... [script | -]\n");
             return 2;
         }
     }
+    if (!screenshot.empty() && !gui) {
+        std::fprintf(stderr, "zrhost: --screenshot needs --gui\n");
+        return 2;
+    }
+#if defined(ZRHOST_WITH_QT)
+    // The palette module makes its window only where an application runs, so
+    // the application comes before anything loads it.
+    std::unique_ptr<QApplication> application;
+    if (gui) {
+        // Qt reads options of its own (-plugin among them): it gets none of ours.
+        static int qtArgc = 1;
+        static char* qtArgv[] = {argv[0], nullptr};
+        application = std::make_unique<QApplication>(qtArgc, qtArgv);
+        if (!modulePathGiven)
+            modulePath = folder + "/qt:" + installed + "/qt:" + modulePath;
+    }
+#else
+    if (gui) {
+        std::fprintf(stderr, "zrhost: built without Qt, so there is no --gui\n");
+        return 2;
+    }
+#endif
     const bool fromStdin = !scriptName || std::string(scriptName) == "-";
     std::ifstream script;
     if (!fromStdin) {
@@ -134,10 +177,18 @@ int main(int argc, char** argv) {
             std::printf("the palette module is unavailable: the session runs without a palette\n");
 
         std::fflush(stdout);
-        Session session(std::move(context), std::cout);
-        const bool terminal = fromStdin && isatty(STDIN_FILENO);
-        session.run(fromStdin ? std::cin : static_cast<std::istream&>(script),
-                    terminal ? "zrhost> " : "", !terminal);
+        std::ostringstream windowOutput;
+        Session session(std::move(context), gui ? windowOutput : std::cout);
+        if (gui) {
+#if defined(ZRHOST_WITH_QT)
+            if (!runInWindow(session, windowOutput, fromStdin ? nullptr : &script, screenshot))
+                ++errors;
+#endif
+        } else {
+            const bool terminal = fromStdin && isatty(STDIN_FILENO);
+            session.run(fromStdin ? std::cin : static_cast<std::istream&>(script),
+                        terminal ? "zrhost> " : "", !terminal);
+        }
         errors += session.errorCount();
         modules.unloadAll();
     }
