@@ -2,8 +2,9 @@
 //
 // Each input is one script, run by a fresh session over a fresh sample plug-in
 // (its collection the active one) with the text palette attached (its drawing
-// goes to /dev/null), in a drawing of its own. Everything is taken down at the end, so that every
-// input starts from the same state and LeakSanitizer sees what the run left behind.
+// goes to /dev/null), in a drawing of its own. Everything is taken down at the
+// end, so that every input starts from the same state and LeakSanitizer sees
+// what the run left behind.
 #include "SamplePlugin.h"
 #include "Session.h"
 #include "TextPalette.h"
