@@ -1,24 +1,27 @@
 // main.cpp - zrhost, a console host application for the ZrParameter module.
 //
-// Plays the CAD host on Linux: loads the module's shared library, checks its
-// interface version, sends the load message, starts the sample plug-in (whose
-// first use of the manager loads the palette module "ZrParameter.zmx" from
-// beside this program or from ZR_MODULE_PATH), runs a session of commands from
-// a script file or the terminal, and sends the unload message at the end.
+// Plays the CAD host: loads the module's library, checks its interface version,
+// sends the load message, starts the sample plug-in (whose first use of the
+// manager loads the palette module "ZrParameter.zmx" from beside this program or
+// from ZR_MODULE_PATH), runs a session of commands from a script file or the
+// terminal, and sends the unload message at the end.
 //
 // Usage: zrhost [--module-path FOLDERS] [script]
-//   --module-path  colon-separated folders to look for modules in, instead of
-//                  the program's own folder ("" looks nowhere but ZR_MODULE_PATH)
+//   --module-path  folders to look for modules in, instead of the program's own
+//                  folder, separated by ';' on Windows and ':' elsewhere ("" looks
+//                  nowhere but ZR_MODULE_PATH)
 // Exit status: 0, or the number of bad lines (at most 125); 2 when the module
 // cannot be started.
 #include "ConsoleHost.h"
 #include "Session.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
+#include <zrparameter/host/os/ZrOs.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,30 +30,24 @@ constexpr int kInterfaceVersion = 0x150000;
 using EntryPoint = int (*)(int, void*);
 using ApiVersion = int (*)(int);
 
-std::string programFolder() {
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return ".";
-    std::string text(path, static_cast<std::size_t>(length));
-    return text.substr(0, text.find_last_of('/'));
-}
-
 // Opens the module library and sends the load message; null when it cannot.
-EntryPoint loadModuleLibrary(const std::string& folder) {
-    const std::string path = folder + "/libzrparameter.so";
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+EntryPoint loadModuleLibrary(const fs::path& folder) {
+    // The build names the library file (zrparameter.dll, libzrparameter.so, ...).
+    const fs::path path = folder / ZR_LIBRARY_FILE_NAME;
+    const std::string shown = ZrOs::pathToUtf8(path);
+    std::string error;
+    void* library = ZrOs::openLibrary(path, error);
     if (!library) {
-        std::fprintf(stderr, "zrhost: cannot open %s: %s\n", path.c_str(), dlerror());
+        std::fprintf(stderr, "zrhost: cannot open %s: %s\n", shown.c_str(), error.c_str());
         return nullptr;
     }
-    auto version = reinterpret_cast<ApiVersion>(dlsym(library, "zrrxGetApiVersion"));
-    auto entry = reinterpret_cast<EntryPoint>(dlsym(library, "zrrxEntryPoint"));
+    auto version = reinterpret_cast<ApiVersion>(ZrOs::findOwnSymbol(library, "zrrxGetApiVersion"));
+    auto entry = reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(library, "zrrxEntryPoint"));
     if (!version || !entry) {
-        std::fprintf(stderr, "zrhost: %s is not a ZrParameter module\n", path.c_str());
+        std::fprintf(stderr, "zrhost: %s is not a ZrParameter module\n", shown.c_str());
         return nullptr;
     }
-    const int answer = version(static_cast<int>(getpid()));
+    const int answer = version(ZrOs::processId());
     version(0); // a zero ends the handshake, so a later loader starts afresh
     if (answer != kInterfaceVersion) {
         std::fprintf(stderr, "zrhost: interface version 0x%x, expected 0x%x\n",
@@ -66,15 +63,17 @@ EntryPoint loadModuleLibrary(const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string folder = programFolder();
-    std::string modulePath = folder;
-    const char* scriptName = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--module-path" && i + 1 < argc)
-            modulePath = argv[++i];
+    ZrOs::useUtf8Console();
+    const std::vector<std::string> arguments = ZrOs::programArguments(argc, argv);
+    const fs::path folder = ZrOs::programFile().value_or(fs::path()).parent_path();
+    fs::path::string_type modulePath = folder.native();
+    const std::string* scriptName = nullptr;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--module-path" && i + 1 < arguments.size())
+            modulePath = ZrOs::pathFromUtf8(arguments[++i]).native();
         else if (!scriptName && argument.rfind("--", 0) != 0)
-            scriptName = argv[i];
+            scriptName = &arguments[i];
         else {
             std::fprintf(stderr, "usage: zrhost [--module-path FOLDERS] [script]\n");
             return 2;
@@ -82,9 +81,9 @@ int main(int argc, char** argv) {
     }
     std::ifstream script;
     if (scriptName) {
-        script.open(scriptName);
+        script.open(ZrOs::pathFromUtf8(*scriptName));
         if (!script) {
-            std::fprintf(stderr, "zrhost: cannot read %s\n", scriptName);
+            std::fprintf(stderr, "zrhost: cannot read %s\n", scriptName->c_str());
             return 2;
         }
     }
@@ -103,7 +102,7 @@ int main(int argc, char** argv) {
             std::printf("the palette module is unavailable: the session runs without a palette\n");
 
         Session session(plugin, palette, host.document(), stdout);
-        const bool terminal = !scriptName && isatty(STDIN_FILENO);
+        const bool terminal = !scriptName && ZrOs::standardInputIsTerminal();
         session.run(scriptName ? static_cast<std::istream&>(script) : std::cin,
                     terminal ? "zrhost> " : "", !terminal);
         errors = session.errorCount();

@@ -2,21 +2,29 @@
 //
 // A module is looked for only where the host is told: the folders of the search
 // path set by the program (setModuleSearchPath), then those of the environment
-// variable ZR_MODULE_PATH (colon-separated). With neither, nothing is loaded, so
-// that a test program never picks up a module lying beside it by accident.
-// Loading opens the file and sends it the load message through its exported
-// zrrxEntryPoint(1, handle); a module is loaded once.
+// variable ZR_MODULE_PATH. Both are lists of folders separated by ';' on Windows
+// and by ':' elsewhere (ZrOs::kPathListSeparator). With neither, nothing is
+// loaded, so that a test program never picks up a module lying beside it by
+// accident.
+//
+// A module name must be a plain file name: no folder, no drive or root, no '/'
+// or '\' on any system, and not "." or "..", so that a name can never reach a
+// file outside the search path. Loading opens the file and sends the load
+// message through the module's own exported zrrxEntryPoint(1, handle); a file
+// that exports none of its own is opened but not started. A module is loaded
+// once: asking again answers true and changes nothing.
 #pragma once
 
 #include <zrparameter/platform/ZrExport.h>
 
-#include <string>
+#include <filesystem>
 #include <vector>
 
 namespace ZrHost {
 
-// Colon-separated folders searched before ZR_MODULE_PATH; empty clears it.
-ZR_PARAMETER_API void setModuleSearchPath(const std::string& folders);
+// Folders searched before ZR_MODULE_PATH, as a list in the system's own
+// encoding (see above); empty clears it.
+ZR_PARAMETER_API void setModuleSearchPath(const std::filesystem::path::string_type& folders);
 
 ZR_PARAMETER_API bool isModuleLoadedByName(const wchar_t* moduleName);
 // Finds, opens and starts the module; false when it is not found or will not open.
@@ -24,7 +32,10 @@ ZR_PARAMETER_API bool loadModuleByName(const wchar_t* moduleName);
 // The operating system's handle of a loaded module, or null.
 ZR_PARAMETER_API void* loadedModuleHandle(const wchar_t* moduleName);
 
+// True for a plain file name, the only kind of module name that is looked for.
+ZR_PARAMETER_API bool isPlainFileName(const wchar_t* name);
+
 // The folders named by ZR_MODULE_PATH, in order; empty entries are skipped.
-std::vector<std::string> environmentModuleFolders();
+std::vector<std::filesystem::path> environmentModuleFolders();
 
 } // namespace ZrHost
