@@ -17,13 +17,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# winpthread is linked whole and statically as well: -static-libstdc++ alone
-# still leaves libwinpthread-1.dll as a dependency.
-set(ZR_MINGW_STATIC_RUNTIME
-  "-static-libgcc -static-libstdc++ -Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive,-Bdynamic")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "${ZR_MINGW_STATIC_RUNTIME}")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "${ZR_MINGW_STATIC_RUNTIME}")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "${ZR_MINGW_STATIC_RUNTIME}")
+# -static links libgcc, libstdc++ and winpthread into each program and DLL
+# (-static-libgcc -static-libstdc++ alone would still need libwinpthread-1.dll);
+# the system DLLs stay dynamic, as they have only import libraries.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
 
 # Programs built here run under Wine when ctest or a custom command starts them.
 if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
