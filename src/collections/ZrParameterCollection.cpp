@@ -33,16 +33,16 @@ inline void prefetch(const void* address) {
 #endif
 }
 
-// How many times each pointer is still to be dropped: an open-addressed table
-// with linear probing, at most half full, so that filling it and every lookup
-// cost constant time. Pointer values only are compared: the objects may be gone.
-class DropCounts {
+// A set of pointers: an open-addressed table with linear probing, at
+// most half full, so that filling it and every lookup cost constant time. Pointer
+// values only are compared: the objects may be gone.
+class PointerSet {
 public:
     // Lookups this many entries ahead are announced with prefetchSlot, so that
     // the loads of a large table overlap instead of waiting on memory one by one.
     static constexpr int kLookAhead = 16;
 
-    explicit DropCounts(const ZrArray<ZrParameter*>& pointers) {
+    explicit PointerSet(const ZrArray<ZrParameter*>& pointers) {
         int bits = 1;
         while ((std::size_t{1} << bits) < 2 * static_cast<std::size_t>(pointers.length()))
             ++bits;
@@ -53,27 +53,17 @@ public:
             if (i + kLookAhead < length)
                 prefetchSlot(pointers[i + kLookAhead]);
             if (const ZrParameter* pointer = pointers[i]) // null never matches an entry
-                ++claim(pointer).count;
+                mSlots[find(pointer)] = pointer;
         }
     }
 
     void prefetchSlot(const ZrParameter* pointer) const { prefetch(&mSlots[home(pointer)]); }
 
-    // Uses up one count of `pointer`; false when none is left.
-    bool takeOne(const ZrParameter* pointer) {
-        Slot& slot = mSlots[find(pointer)];
-        if (slot.count == 0) // also an empty slot: the pointer was never given
-            return false;
-        --slot.count;
-        return true;
+    bool contains(const ZrParameter* pointer) const {
+        return pointer && mSlots[find(pointer)] == pointer;
     }
 
 private:
-    struct Slot {
-        const ZrParameter* pointer = nullptr;
-        int count = 0;
-    };
-
     std::size_t home(const ZrParameter* pointer) const {
         return (reinterpret_cast<std::uintptr_t>(pointer) * 0x9E3779B97F4A7C15ull) >> mShift;
     }
@@ -81,35 +71,45 @@ private:
     std::size_t find(const ZrParameter* pointer) const {
         const std::size_t mask = mSlots.size() - 1;
         std::size_t index = home(pointer);
-        while (mSlots[index].pointer && mSlots[index].pointer != pointer)
+        while (mSlots[index] && mSlots[index] != pointer)
             index = (index + 1) & mask;
         return index;
     }
-    Slot& claim(const ZrParameter* pointer) {
-        Slot& slot = mSlots[find(pointer)];
-        slot.pointer = pointer;
-        return slot;
-    }
 
-    std::vector<Slot> mSlots;
+    std::vector<const ZrParameter*> mSlots;
     int mShift = 63;
 };
 
-// Drops from `list`, for each pointer given k times in `dropped`, its first k
-// occurrences; every other entry keeps its place in order. One pass over each list.
+// Drops from `list` every entry of a pointer in `dropped`, however often it is
+// listed, so that no entry of a deleted parameter stays; every other entry keeps
+// its place in order. One pass over each list.
 void dropEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& dropped) {
-    DropCounts counts(dropped);
+    const PointerSet gone(dropped);
     const int length = list.length();
     int kept = 0;
     for (int i = 0; i < length; ++i) {
-        if (i + DropCounts::kLookAhead < length)
-            counts.prefetchSlot(list[i + DropCounts::kLookAhead]);
+        if (i + PointerSet::kLookAhead < length)
+            gone.prefetchSlot(list[i + PointerSet::kLookAhead]);
         ZrParameter* entry = list[i];
-        if (!counts.takeOne(entry))
+        if (!gone.contains(entry))
             list[kept++] = entry;
     }
     list.setLogicalLength(kept);
 }
+
+// Keeps of `given` only the entries that `list` holds.
+void keepListed(ZrArray<ZrParameter*>& given, const ZrArray<ZrParameter*>& list) {
+    const PointerSet listed(list);
+    int kept = 0;
+    for (int i = 0; i < given.length(); ++i)
+        if (listed.contains(given[i]))
+            given[kept++] = given[i];
+    given.setLogicalLength(kept);
+}
+
+// Deletion hooks run so far on this thread, so that a deletion can tell whether
+// one ran while its reactors were told.
+thread_local unsigned tHooksRun = 0;
 
 } // namespace
 
@@ -128,7 +128,10 @@ ZrParameterCollection::ZrParameterCollection(const ZrParameterCollection& other)
 ZrParameterCollection&
 ZrParameterCollection::operator=(const ZrParameterCollection& other) = default;
 
-ZrParameterCollection::~ZrParameterCollection() = default;
+ZrParameterCollection::~ZrParameterCollection() {
+    ZrReactorList::ownerGone(&mReactors);
+    ZrReactorList::ownerGone(&mPropertyEnablers);
+}
 
 Zrk::ErrorStatus ZrParameterCollection::checkParametersForDeletion(ZrArray<ZrParameter*>&) {
     return Zrk::statusOk;
@@ -152,22 +155,37 @@ Zrk::ErrorStatus ZrParameterCollection::addParameter(ZrParameter* parameter) {
 void ZrParameterCollection::deleteParameters(const ZrArray<ZrParameter*>& parameters) {
     if (parameters.isEmpty())
         return;
+    // The argument may be this collection's own list, or another that a reactor
+    // changes: what was given when the call began is what is deleted.
+    ZrArray<ZrParameter*> given(parameters);
     // Decided once, so that the palette's update lock is always released.
-    const bool lockPalette = parameters.length() > 1;
+    const bool lockPalette = given.length() > 1;
     ZrApParameterManagerESW* palette = ZrApParameterManagerESW::instance();
     palette->cancelCurrentEdit();
     if (lockPalette)
         palette->setESWLockUpdate(true);
-    ZrReactorList::tellEach(mReactors, [&](ZrParameterCollectionReactor& reactor) {
-        reactor.parametersToBeDeleted(parameters);
-    });
-    deleteParametersInternal(parameters);
+    const unsigned hooksBefore = tHooksRun;
+    const bool alive =
+        ZrReactorList::tellEach(mReactors, [&](ZrParameterCollectionReactor& reactor) {
+            reactor.parametersToBeDeleted(given);
+        });
+    if (alive) {
+        // A reactor that deleted some of them itself left them unlisted: they are
+        // gone already and must not reach the hook twice.
+        if (tHooksRun != hooksBefore)
+            keepListed(given, mParameters);
+        ++tHooksRun;
+        if (!given.isEmpty())
+            deleteParametersInternal(given);
+    }
     if (lockPalette)
         palette->setESWLockUpdate(false);
-    if (sameEntries(mParameters, parameters))
+    if (!alive)
+        return;
+    if (sameEntries(mParameters, given))
         mParameters.removeAll();
     else
-        dropEntries(mParameters, parameters);
+        dropEntries(mParameters, given);
 }
 
 Zrk::ErrorStatus ZrParameterCollection::addReactor(ZrParameterCollectionReactor* reactor) {

@@ -44,7 +44,8 @@ public:
     explicit ZrParameterCollection(const wchar_t* name);
     ZrParameterCollection(const ZrParameterCollection& other);
     ZrParameterCollection& operator=(const ZrParameterCollection& other);
-    // Destroys no parameter, reactor or enabler and tells nobody.
+    // Destroys no parameter, reactor or enabler and tells nobody; a notification
+    // of this collection under way when it goes ends there.
     virtual ~ZrParameterCollection();
 
     // Makes a new parameter of this collection; adding it is a separate step.
@@ -63,7 +64,11 @@ public:
     const ZrArray<ZrParameter*>& getParameters() const { return mParameters; }
     const ZrString& collectionName() const { return mCollectionName; }
 
+    // Lists `parameter` at the end, even twice. Listing a parameter that another
+    // collection owns is misuse: the pointer dangles here once its owner deletes it.
     Zrk::ErrorStatus addParameter(ZrParameter* parameter);
+    // Deletes what `parameters` holds when the call begins, and drops every entry
+    // of those pointers from the list.
     void deleteParameters(const ZrArray<ZrParameter*>& parameters);
 
     Zrk::ErrorStatus addReactor(ZrParameterCollectionReactor* reactor);

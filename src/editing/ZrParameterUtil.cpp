@@ -94,7 +94,10 @@ void convertAngle(ZrString& text) {
     double degrees = 0.0;
     if (!constantDegrees(text, degrees))
         return;
-    const double radians = reducedRadians(degrees * kPi / 180.0);
+    double product = degrees * kPi;
+    if (!std::isfinite(product)) // too large to convert: drop whole turns first, exactly
+        product = std::fmod(degrees, 360.0) * kPi;
+    const double radians = reducedRadians(product / 180.0);
     wchar_t buffer[kBufferCapacity] = {};
     if (zrdbAngToS(radians, -1, -1, buffer, kBufferCapacity) == hostCallOk)
         text = formattedText(buffer);

@@ -29,12 +29,17 @@ ZrParameterCollectionObserver* sharedCollectionObserver() {
     return observer;
 }
 
+// False when a reactor destroyed the manager meanwhile; the caller then returns
+// without touching it.
 template <typename Argument>
-void tell(const ZrArray<ZrParameterManagerReactor*>& reactors,
+bool tell(const ZrArray<ZrParameterManagerReactor*>& reactors,
           void (ZrParameterManagerReactor::*operation)(Argument*), Argument* argument) {
-    ZrReactorList::tellEach(
+    return ZrReactorList::tellEach(
         reactors, [&](ZrParameterManagerReactor& reactor) { (reactor.*operation)(argument); });
 }
+
+// What an operation answers when a reactor destroyed the manager before it was done.
+constexpr Zrk::ErrorStatus kManagerGone = Zrk::statusInvalidInput;
 
 // Palette hosts may answer these two values in place of a filter object.
 bool isReservedFilterValue(const ZrParameterFilter* filter) {
@@ -63,13 +68,19 @@ ZrParameterManager::ZrParameterManager()
 
 // The shared observer stays alive; it only leaves the collections that this
 // manager still lists (once per registration), so that a later manager starts
-// from clean reactor lists. Collections unregistered earlier are not touched:
-// their owners may have destroyed them since.
+// from clean reactor lists, and the palette drops their rows as at
+// unregistration. Collections unregistered earlier are not touched: their owners
+// may have destroyed them since.
 ZrParameterManager::~ZrParameterManager() {
+    ZrReactorList::ownerGone(&mReactors);
     if (!mpCollectionObserver)
         return;
-    for (ZrParameterCollection* collection : mCollections)
+    for (ZrParameterCollection* collection : mCollections) {
         collection->removeReactor(mpCollectionObserver);
+        ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
+            palette.deleteParameterDataInUI(collection->getParameters());
+        });
+    }
 }
 
 ZrParameterManager& ZrParameterManager::getInstance() {
@@ -103,7 +114,8 @@ Zrk::ErrorStatus ZrParameterManager::registerCollection(ZrParameterCollection* c
         return Zrk::statusNullArgument;
     if (!mpCollectionObserver)
         mpCollectionObserver = sharedCollectionObserver();
-    tell(mReactors, &ZrParameterManagerReactor::collectionToBeRegistered, collection);
+    if (!tell(mReactors, &ZrParameterManagerReactor::collectionToBeRegistered, collection))
+        return kManagerGone;
     mCollections.append(collection);
     collection->addReactor(mpCollectionObserver);
     fillPalette(collection, imageList);
@@ -130,7 +142,8 @@ void ZrParameterManager::fillPalette(ZrParameterCollection* collection, CImageLi
 Zrk::ErrorStatus ZrParameterManager::unRegisterCollection(ZrParameterCollection* collection) {
     if (!collection)
         return Zrk::statusNullArgument;
-    tell(mReactors, &ZrParameterManagerReactor::collectionToBeUnregistered, collection);
+    if (!tell(mReactors, &ZrParameterManagerReactor::collectionToBeUnregistered, collection))
+        return kManagerGone;
     const bool listed = mCollections.remove(collection);
     collection->removeReactor(mpCollectionObserver);
     ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
@@ -145,7 +158,8 @@ Zrk::ErrorStatus ZrParameterManager::unRegisterCollection(ZrParameterCollection*
 Zrk::ErrorStatus ZrParameterManager::setActiveCollection(ZrParameterCollection* collection) {
     if (!collection)
         return Zrk::statusNullArgument;
-    tell(mReactors, &ZrParameterManagerReactor::activeCollectionToBeSwitched, collection);
+    if (!tell(mReactors, &ZrParameterManagerReactor::activeCollectionToBeSwitched, collection))
+        return kManagerGone;
     mpActiveCollection = collection;
     ZrPaletteCall::onBridge(mpESWFrame,
                             [&](Palette& palette) { palette.activeCollectionChanged(collection); });
@@ -163,7 +177,9 @@ const ZrArray<ZrParameterCollection*>& ZrParameterManager::getCollections() cons
 
 Zrk::ErrorStatus
 ZrParameterManager::registerParameterGroupCollection(ZrParameterGroupCollection* groupCollection) {
-    tell(mReactors, &ZrParameterManagerReactor::groupCollectionToBeRegistered, groupCollection);
+    if (!tell(mReactors, &ZrParameterManagerReactor::groupCollectionToBeRegistered,
+              groupCollection))
+        return kManagerGone;
     mpActiveGroupCollection = groupCollection;
     ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
         palette.repopulateGroupDataInUI(groupCollection);
@@ -175,7 +191,9 @@ ZrParameterManager::registerParameterGroupCollection(ZrParameterGroupCollection*
 
 Zrk::ErrorStatus ZrParameterManager::unregisterParameterGroupCollection(
     ZrParameterGroupCollection* groupCollection) {
-    tell(mReactors, &ZrParameterManagerReactor::groupCollectionToBeUnregistered, groupCollection);
+    if (!tell(mReactors, &ZrParameterManagerReactor::groupCollectionToBeUnregistered,
+              groupCollection))
+        return kManagerGone;
     mpActiveGroupCollection = nullptr;
     if (!groupCollection)
         return Zrk::statusNullArgument;

@@ -12,20 +12,22 @@ ZrParameter::~ZrParameter() {
     for (ZrParameterProperty* property : mProperties)
         delete property;
     mProperties.removeAll();
-    mReactors.removeAll();
+    ZrReactorList::ownerGone(&mReactors);
 }
 
-template <typename Call> void ZrParameter::tellReactors(Call&& call) {
-    ZrReactorList::tellEach(mReactors, call);
+template <typename Call> bool ZrParameter::tellReactors(Call&& call) {
+    return ZrReactorList::tellEach(mReactors, call);
 }
 
 // The one change protocol of every setter, once the "nothing would change" test
 // has passed: announce, ask the veto hook, then report the refusal or apply the
-// change and announce it.
+// change and announce it. A reactor that destroys the parameter while the change
+// is announced ends the change: nothing else is read or applied.
 template <typename Announce, typename Veto, typename Apply, typename Announced>
 Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply apply,
                                         Announced announced) {
-    tellReactors(announce);
+    if (!tellReactors(announce))
+        return Zrk::statusInvalidInput;
     ZrString message;
     ZrString detail;
     const Zrk::ErrorStatus result = veto(message, detail);

@@ -40,7 +40,9 @@ public:
     explicit ZrParameter(ZrParameterCollection* owner);
     ZrParameter(const ZrParameter&) = delete;
     ZrParameter& operator=(const ZrParameter&) = delete;
-    // Deletes the properties; tells no reactor and leaves the collection alone.
+    // Deletes the properties; tells no reactor and leaves the collection alone. A
+    // change of this parameter whose reactors are being told when it goes ends
+    // there; a setter whose announcement destroyed it answers statusInvalidInput.
     virtual ~ZrParameter();
 
 protected:
@@ -121,7 +123,7 @@ protected:
 private:
     ZrParameter();
 
-    template <typename Call> void tellReactors(Call&& call);
+    template <typename Call> bool tellReactors(Call&& call);
     template <typename Announce, typename Veto, typename Apply, typename Announced>
     Zrk::ErrorStatus runChange(Announce announce, Veto veto, Apply apply, Announced announced);
 

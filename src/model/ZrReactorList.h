@@ -1,9 +1,16 @@
 // ZrReactorList.h - the rules every observer list of the framework shares.
 //
 // Lists hold raw pointers they do not own, in order of addition. Telling the
-// reactors walks the live list by index, re-reads its length before every step
-// and skips null entries, so a reactor that adds or removes reactors while it is
-// told changes what the rest of the same pass visits.
+// reactors walks the live list, re-reads its length before every step and skips
+// null entries: a reactor appended while the list is walked is told in the same
+// pass, and one removed before its turn is not called. A removal of an entry the
+// walk has passed moves the walk back with the entries, so no entry that is
+// still listed is ever skipped.
+//
+// Every walk in progress keeps a record on the stack. The owner's destructor
+// calls ownerGone(list), which marks the records of that list: the walk then
+// stops without reading the freed list, and tellEach answers false so that the
+// notifying operation returns at once without touching its object.
 #pragma once
 
 #include <zrparameter/platform/ZrArray.h>
@@ -11,10 +18,37 @@
 
 namespace ZrReactorList {
 
-template <typename Item, typename Call> void tellEach(const ZrArray<Item*>& list, Call&& call) {
-    for (int i = 0; i < list.length(); ++i)
-        if (Item* item = list[i])
+// One walk in progress, linked to the walk it runs inside of.
+class Walk {
+public:
+    explicit Walk(const void* list);
+    ~Walk();
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    // The index of the next entry to tell; -1 once the list's owner is gone.
+    int next = 0;
+
+private:
+    friend void removedAt(const void* list, int index);
+    friend void ownerGone(const void* list);
+
+    const void* mpList;
+    Walk* mpOuter;
+};
+
+// The entry at `index` of `list` was removed: walks past it step back one.
+void removedAt(const void* list, int index);
+// The object that owns `list` is being destroyed: its walks stop.
+void ownerGone(const void* list);
+
+// Tells every listed item; false when the list's owner was destroyed meanwhile.
+template <typename Item, typename Call> bool tellEach(const ZrArray<Item*>& list, Call&& call) {
+    Walk walk(&list);
+    while (walk.next >= 0 && walk.next < list.length())
+        if (Item* item = list[walk.next++])
             call(*item);
+    return walk.next >= 0;
 }
 
 // Appends `item` unless it is null (statusNullArgument) or already listed (statusOk).
@@ -35,7 +69,12 @@ Zrk::ErrorStatus removeListed(ZrArray<Item*>& list, Item* item,
         return Zrk::statusNullArgument;
     if (list.isEmpty())
         return emptyListStatus;
-    return list.remove(item) ? Zrk::statusOk : Zrk::statusInvalidInput;
+    const int index = list.find(item);
+    if (index < 0)
+        return Zrk::statusInvalidInput;
+    list.removeAt(index);
+    removedAt(&list, index);
+    return Zrk::statusOk;
 }
 
 } // namespace ZrReactorList

@@ -24,13 +24,29 @@ bool skipSpaceAndSign(const wchar_t*& text) {
     return negative;
 }
 
-// The characters that may belong to a real, narrowed one to one; any other
-// character ends the copy, so that positions in the copy match the text.
+const wchar_t* skipDigits(const wchar_t* text) {
+    while (isDigit(*text))
+        ++text;
+    return text;
+}
+
+// The characters of the real's own form (digits, one point, one exponent with
+// its sign), narrowed one to one, so that positions in the copy match the text.
+// Nothing past the number is copied: reading a number costs its own length only.
 std::string realCharacters(const wchar_t* text) {
+    const wchar_t* end = skipDigits(text);
+    if (*end == L'.')
+        end = skipDigits(end + 1);
+    if (*end == L'e' || *end == L'E') {
+        const wchar_t* exponent = end + 1;
+        if (*exponent == L'+' || *exponent == L'-')
+            ++exponent;
+        if (isDigit(*exponent))
+            end = skipDigits(exponent);
+    }
     std::string narrow;
-    for (; isDigit(*text) || *text == L'.' || *text == L'e' || *text == L'E' || *text == L'+' ||
-           *text == L'-';
-         ++text)
+    narrow.reserve(static_cast<std::size_t>(end - text));
+    for (; text != end; ++text)
         narrow += static_cast<char>(*text);
     return narrow;
 }

@@ -35,7 +35,8 @@ public:
     // unchanged) when the module or the id is missing.
     bool loadString(const ZrRxResourceInstance& instance, unsigned int id);
 
-    // Narrow (UTF-8) form, for programs that print to a terminal.
+    // Narrow (UTF-8) form, for programs that print to a terminal. Ill-formed text
+    // on either side becomes U+FFFD (see ZrUtf8.h).
     std::string toUtf8() const;
     static ZrString fromUtf8(const std::string& text);
 

@@ -55,12 +55,10 @@ public:
     }
     void parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) override {
         mLog.push_back(mName + ":parametersToBeDeleted(" + describeParameters(parameters) + ")");
-        pLastDeleted = &parameters;
         if (auto action = std::exchange(onceWhenToldOfDeletion, nullptr))
             action();
     }
 
-    const ZrArray<ZrParameter*>* pLastDeleted = nullptr;
     // Run the first time the reactor hears of a deletion, inside the notification.
     std::function<void()> onceWhenToldOfDeletion;
 
@@ -222,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
         DeletionCase{"subset out of order", "abcde", "dab", told("[d,a,b]", true), "ce"},
         DeletionCase{"pointers not listed", "abc", "xby", told("[x,b,y]", true), "ac"},
         DeletionCase{"only a stranger", "abc", "x", told("[x]", false), "abc"},
-        DeletionCase{"a pointer given twice", "abacada", "aa", told("[a,a]", true), "bcada"},
+        DeletionCase{"a pointer given twice", "abacada", "aa", told("[a,a]", true), "bcd"},
         DeletionCase{"given more often than listed", "abab", "bbb", told("[b,b,b]", true), "aa"},
-        DeletionCase{"listed twice, given once", "abcab", "b", told("[b]", false), "acab"}));
+        DeletionCase{"listed twice, given once", "abcab", "b", told("[b]", false), "aca"}));
 
 TEST_F(ParameterCollection, DeletingItsOwnListEmptiesItAfterTellingTheWholeList) {
     fill("abc");
@@ -232,11 +230,25 @@ TEST_F(ParameterCollection, DeletingItsOwnListEmptiesItAfterTellingTheWholeList)
 
     collection.deleteParameters(collection.getParameters());
 
-    EXPECT_EQ(first.pLastDeleted, &collection.getParameters());
     EXPECT_EQ(log, (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
                           "first:parametersToBeDeleted([a,b,c])",
                           "deleteParametersInternal([a,b,c])", "setESWLockUpdate(false)"}));
     EXPECT_TRUE(collection.getParameters().isEmpty());
+}
+
+// What was given when the call began is what is deleted, even when a reactor
+// adds to the very list that was passed.
+TEST_F(ParameterCollection, AParameterAddedWhileTheOwnListIsDeletedStaysListed) {
+    fill("ab");
+    collection.addReactor(&first);
+    first.onceWhenToldOfDeletion = [&] { collection.addParameter(letter('c')); };
+
+    collection.deleteParameters(collection.getParameters());
+
+    EXPECT_EQ(log, (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
+                          "first:parametersToBeDeleted([a,b])", "first:parameterAdded(c)",
+                          "deleteParametersInternal([a,b])", "setESWLockUpdate(false)"}));
+    EXPECT_EQ(letters(collection.getParameters()), "c");
 }
 
 // The lock is decided once: a list that shrinks during the deletion (here by a
@@ -290,18 +302,13 @@ TEST_F(ParameterCollection, HookMayDestroyTheParameters) {
               log.end());
 }
 
-// The removal as the plain procedure states it: from the last given pointer to
-// the first, drop the first occurrence of each.
-std::string droppedOneByOne(std::string listed, const std::string& given) {
-    for (auto it = given.rbegin(); it != given.rend(); ++it) {
-        const auto at = listed.find(*it);
-        if (at != std::string::npos)
-            listed.erase(at, 1);
-    }
+// The removal in its plainest form: every entry of a given pointer goes.
+std::string withoutGiven(std::string listed, const std::string& given) {
+    std::erase_if(listed, [&](char entry) { return given.find(entry) != std::string::npos; });
     return listed;
 }
 
-TEST_F(ParameterCollection, RemovalMatchesDroppingOneByOneForAnyMix) {
+TEST_F(ParameterCollection, RemovalMatchesThePlainFormForAnyMix) {
     std::mt19937 random(20260522);
     auto someLetters = [&](int most, const std::string& alphabet) {
         std::string out(std::uniform_int_distribution<int>(0, most)(random), ' ');
@@ -319,7 +326,7 @@ TEST_F(ParameterCollection, RemovalMatchesDroppingOneByOneForAnyMix) {
 
         fresh.deleteParameters(letter.list(given));
 
-        ASSERT_EQ(letters(fresh.getParameters()), droppedOneByOne(listed, given))
+        ASSERT_EQ(letters(fresh.getParameters()), withoutGiven(listed, given))
             << "listed " << listed << ", given " << given;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <numbers>
 
@@ -158,6 +159,10 @@ TEST_F(CurrentPrecisionTest, AngleIsFormattedInRadiansReducedBeyondAFullTurn) {
         {L"-90.5", -90.5 * pi / 180},
         {L"370.5", 10.5 * pi / 180},
         {L"2*180", 2 * pi},
+        // Beyond the range where degrees times pi is finite.
+        {L"1e308", std::fmod(1e308, 360.0) * pi / 180},
+        {L"-1e308", -std::fmod(1e308, 360.0) * pi / 180},
+        {L"179769313486231570e291", std::fmod(1.7976931348623157e308, 360.0) * pi / 180},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ZrString(c.text).toUtf8());

@@ -25,6 +25,8 @@ TEST(DefaultConstantExpression, EvaluatesConstants) {
         {L"10-2-3", ZrDb::kResultInteger, std::int32_t{5}},
         {L"2.5", ZrDb::kResultReal, 2.5},
         {L"1e3", ZrDb::kResultReal, 1000.0},
+        {L"1E+2-1", ZrDb::kResultReal, 99.0},
+        {L"2e-1+1", ZrDb::kResultReal, 1.2},
         {L"10/4", ZrDb::kResultReal, 2.5},
         {L"8/2", ZrDb::kResultReal, 4.0},
         {L"1+0.5", ZrDb::kResultReal, 1.5},
@@ -44,12 +46,36 @@ TEST(DefaultConstantExpression, EvaluatesConstants) {
     }
 }
 
+// A number is read without the rest of the text; the speed is in the benchmarks.
+TEST(DefaultConstantExpression, ReadsLongSums) {
+    const struct {
+        std::wstring text;
+        short resultType;
+        ZrDbEvalVariant value;
+    } cases[] = {
+        {L"1", ZrDb::kResultInteger, std::int32_t{40000}},
+        {L"0.5", ZrDb::kResultReal, 20000.0},
+        {L"-2e0", ZrDb::kResultReal, -80000.0},
+    };
+    for (auto c : cases) {
+        const std::wstring term = c.text;
+        for (int i = 1; i < 40000; ++i)
+            c.text += L"+" + term;
+        SCOPED_TRACE(ZrString(term.c_str()).toUtf8());
+        ZrDbEvalVariant value;
+        ASSERT_TRUE(zrdbIsExpressionAConstant(c.text.c_str(), value));
+        EXPECT_EQ(value.resultType(), c.resultType);
+        EXPECT_TRUE(value == c.value);
+    }
+}
+
 TEST(DefaultConstantExpression, RefusesWhatIsNotAConstant) {
     const std::wstring deep = std::wstring(100000, L'(') + L"1" + std::wstring(100000, L')');
     const std::wstring signs = std::wstring(100000, L'-') + L"1";
-    const wchar_t* texts[] = {L"abc",   L"2*x",      L"pi",   L"1/0",       L"1/(2-2)",   L"",
-                              L"  ",    L"1+",       L"(1",   L"1)",        L"2 3",       L"1.5.2",
-                              L"1e999", L"1e308*10", L"12mm", deep.c_str(), signs.c_str()};
+    const wchar_t* texts[] = {L"abc", L"2*x",   L"pi",        L"1/0",       L"1/(2-2)",
+                              L"",    L"  ",    L"1+",        L"(1",        L"1)",
+                              L"2 3", L"1.5.2", L"1e999",     L"1e308*10",  L"12mm",
+                              L"1e",  L"1e+",   deep.c_str(), signs.c_str()};
     for (const wchar_t* text : texts) {
         SCOPED_TRACE(ZrString(text).toUtf8().substr(0, 20));
         ZrDbEvalVariant value(L"untouched");

@@ -48,7 +48,7 @@ TEST_F(NotificationTest, SettingTheActiveCollectionTellsThePaletteBetweenTheNoti
 
 // The notification loop walks the live list: a reactor appended during a pass is
 // told in it, and one that removes itself makes the next one miss that pass.
-TEST_F(NotificationTest, ReactorsAddedOrRemovedDuringANotificationChangeThatPass) {
+TEST_F(NotificationTest, AReactorAddedDuringANotificationIsToldAndARemovalSkipsNobody) {
     manager().addReactor(&first);
     manager().addReactor(&second);
     first.onEvent = [&](const std::string& line) {
@@ -60,10 +60,10 @@ TEST_F(NotificationTest, ReactorsAddedOrRemovedDuringANotificationChangeThatPass
 
     manager().setActiveCollection(&a);
 
-    EXPECT_THAT(log,
-                ElementsAre("r1.activeCollectionToBeSwitched(A)",
-                            "r3.activeCollectionToBeSwitched(A)", "activeCollectionChanged(A)",
-                            "r2.activeCollectionSwitched(A)", "r3.activeCollectionSwitched(A)"));
+    EXPECT_THAT(
+        log, ElementsAre("r1.activeCollectionToBeSwitched(A)", "r2.activeCollectionToBeSwitched(A)",
+                         "r3.activeCollectionToBeSwitched(A)", "activeCollectionChanged(A)",
+                         "r2.activeCollectionSwitched(A)", "r3.activeCollectionSwitched(A)"));
 }
 
 TEST_F(NotificationTest, GroupCollectionRegistrationShowsOrHidesTheFilterTree) {

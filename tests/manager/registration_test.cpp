@@ -158,3 +158,47 @@ TEST_F(RegistrationTest, UnregisteringTheActiveCollectionLeavesNoneAndSendsNoSwi
 }
 
 } // namespace
+
+// The manager goes with collections still registered: the palette drops their
+// rows as at unregistration, so a later deletion leaves no row of a freed parameter.
+TEST_F(RegistrationTest, DestroyingTheManagerClearsThePaletteOfEachRegisteredCollection) {
+    a.add(L"a1");
+    b.add(L"b1");
+    b.add(L"b2");
+    manager().registerCollection(&a, images);
+    manager().registerCollection(&b, images);
+    log.clear();
+
+    ZrParameterManager::destroy();
+
+    EXPECT_THAT(log,
+                ElementsAre("deleteParameterDataInUI([a1])", "deleteParameterDataInUI([b1,b2])"));
+    EXPECT_THAT(items(a.reactors()), IsEmpty());
+    EXPECT_THAT(items(b.reactors()), IsEmpty());
+}
+
+// A one-shot reactor that leaves the collection when it hears of the first
+// addition, listed ahead of the manager's observer.
+class OneShotReactor : public ZrParameterCollectionReactor {
+public:
+    explicit OneShotReactor(ZrParameterCollection& collection) : mCollection(collection) {}
+    void parameterAdded(ZrParameter*) override { mCollection.removeReactor(this); }
+
+private:
+    ZrParameterCollection& mCollection;
+};
+
+TEST_F(RegistrationTest, AReactorLeavingDuringAnAdditionDoesNotHideItFromThePalette) {
+    OneShotReactor oneShot(a);
+    a.addReactor(&oneShot);
+    manager().registerCollection(&a, images);
+    auto* observer = dynamic_cast<ZrParameterCollectionObserver*>(a.reactors()[1]);
+    ASSERT_NE(observer, nullptr);
+    log.clear();
+
+    ZrParameter* a1 = a.add(L"a1");
+
+    EXPECT_THAT(log, ElementsAre("IsVisible()", "addParameterDataInUI(a1,1)"));
+    EXPECT_EQ(countOf(a1->reactors(), observer->parameterObserver()), 1);
+    EXPECT_THAT(items(a.reactors()), ElementsAre(observer));
+}

@@ -47,13 +47,14 @@ TEST_F(ReactorListTest, RemoveReactorChecksNullThenEmptyThenMembership) {
     EXPECT_EQ(log, Log{"second: parameterModified(alpha)"});
 }
 
-TEST_F(ReactorListTest, AReactorRemovingItselfMakesTheLoopSkipItsSuccessor) {
+TEST_F(ReactorListTest, AReactorRemovingItselfLetsItsSuccessorHearToo) {
     for (auto* reactor : {&first, &second, &third})
         parameter.addReactor(reactor);
     first.onEvent = [&](const std::string&) { parameter.removeReactor(&first); };
 
     parameter.notifyParameterModified();
-    EXPECT_EQ(log, (Log{"first: parameterModified(alpha)", "third: parameterModified(alpha)"}));
+    EXPECT_EQ(log, (Log{"first: parameterModified(alpha)", "second: parameterModified(alpha)",
+                        "third: parameterModified(alpha)"}));
 
     log.clear();
     parameter.notifyParameterModified();

@@ -111,4 +111,19 @@ TEST_F(ResourceModuleTest, TheStringTableFormat) {
         EXPECT_EQ(text(module, c.id), c.expected) << c.id;
 }
 
+#if !defined(_WIN32)
+// Elsewhere the module is the text itself, so what a hand-edited file may hold
+// reaches the reader: ill-formed UTF-8 becomes U+FFFD, never another character.
+TEST_F(ResourceModuleTest, IllFormedUtf8InATextTableBecomesReplacementCharacters) {
+    ZrTest::TemporaryFolder folder;
+    folder.write("IllFormed.dll", "1\tA\xC0\xAF"
+                                  "B overlong\n"
+                                  "2\t\xED\xA0\x80 encoded surrogate\n");
+    const HMODULE module = open(folder.path() / "IllFormed.dll");
+    EXPECT_EQ(text(module, 1), "A\xEF\xBF\xBD\xEF\xBF\xBD"
+                               "B overlong");
+    EXPECT_EQ(text(module, 2).rfind("\xEF\xBF\xBD", 0), 0u);
+}
+#endif
+
 } // namespace

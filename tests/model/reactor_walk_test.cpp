@@ -1,0 +1,426 @@
+// reactor_walk_test.cpp - the one reactor walk of parameters, collections and the manager:
+// lists changed while they are walked, and owners destroyed while they notify.
+#include "support/RecordingManagerReactor.h"
+#include "support/RecordingPaletteHost.h"
+#include "support/RecordingParameterReactor.h"
+#include "support/TestParameter.h"
+#include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/manager/ZrParameterManager.h>
+#include <zrparameter/manager/ZrParameterManagerReactor.h>
+#include <zrparameter/model/ZrParameterReactor.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ZrTest::TestParameter;
+
+class Owner;
+
+// A reactor of all three kinds that, when told the owner's event, records its
+// name and runs its action.
+class Listener : public ZrParameterReactor,
+                 public ZrParameterCollectionReactor,
+                 public ZrParameterManagerReactor {
+public:
+    Listener(char name, std::string& told) : mName(name), mTold(told) {}
+
+    void parameterModified(ZrParameter*) override { hear(); }
+    void parameterAdded(ZrParameter*) override { hear(); }
+    void activeCollectionSwitched(ZrParameterCollection*) override { hear(); }
+
+    std::function<void()> action;
+
+private:
+    void hear() {
+        mTold += mName;
+        if (action)
+            action();
+    }
+
+    char mName;
+    std::string& mTold;
+};
+
+class EmptyCollection : public ZrParameterCollection {
+public:
+    EmptyCollection() : ZrParameterCollection(L"C") {}
+    Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override {
+        parameter = nullptr;
+        return Zrk::statusNotImplemented;
+    }
+    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>&) override {
+        return Zrk::statusOk;
+    }
+};
+
+// The three notifiers behind one face: add, remove, and one event that tells all.
+class Owner {
+public:
+    virtual ~Owner() = default;
+    virtual void add(Listener& listener) = 0;
+    virtual void remove(Listener& listener) = 0;
+    virtual void fire() = 0;
+};
+
+class ParameterOwner : public Owner {
+public:
+    void add(Listener& listener) override { mParameter.addReactor(&listener); }
+    void remove(Listener& listener) override { mParameter.removeReactor(&listener); }
+    void fire() override { mParameter.notifyParameterModified(); }
+
+private:
+    TestParameter mParameter{L"p", L""};
+};
+
+class CollectionOwner : public Owner {
+public:
+    void add(Listener& listener) override { mCollection.addReactor(&listener); }
+    void remove(Listener& listener) override { mCollection.removeReactor(&listener); }
+    void fire() override { mCollection.addParameter(&mParameter); }
+
+private:
+    EmptyCollection mCollection;
+    TestParameter mParameter{L"p", L""};
+};
+
+class ManagerOwner : public Owner {
+public:
+    ~ManagerOwner() override { ZrParameterManager::destroy(); }
+    void add(Listener& listener) override {
+        ZrParameterManager::getInstance().addReactor(&listener);
+    }
+    void remove(Listener& listener) override {
+        ZrParameterManager::getInstance().removeReactor(&listener);
+    }
+    void fire() override { ZrParameterManager::getInstance().setActiveCollection(&mCollection); }
+
+private:
+    EmptyCollection mCollection;
+};
+
+enum class Kind { parameter, collection, manager };
+
+std::unique_ptr<Owner> makeOwner(Kind kind) {
+    switch (kind) {
+    case Kind::parameter:
+        return std::make_unique<ParameterOwner>();
+    case Kind::collection:
+        return std::make_unique<CollectionOwner>();
+    case Kind::manager:
+        return std::make_unique<ManagerOwner>();
+    }
+    return nullptr;
+}
+
+// Listeners a, b and c are listed in that order, d is not; `act` gives some of
+// them an action for the first pass.
+struct WalkCase {
+    const char* what;
+    std::function<void(Owner&, Listener& a, Listener& b, Listener& c, Listener& d)> act;
+    const char* firstPass;
+    const char* secondPass;
+};
+
+struct Combination {
+    Kind kind;
+    WalkCase walk;
+};
+
+void PrintTo(const Combination& c, std::ostream* out) {
+    const char* kinds[] = {"parameter", "collection", "manager"};
+    *out << kinds[static_cast<int>(c.kind)] << ": " << c.walk.what;
+}
+
+class ReactorWalk : public testing::TestWithParam<Combination> {};
+
+TEST_P(ReactorWalk, TellsEveryListedReactorOnceAndTheNewOnesToo) {
+    const Combination& c = GetParam();
+    std::string told;
+    Listener a('a', told), b('b', told), c3('c', told), d('d', told);
+    std::unique_ptr<Owner> owner = makeOwner(c.kind);
+    for (Listener* listener : {&a, &b, &c3})
+        owner->add(*listener);
+    c.walk.act(*owner, a, b, c3, d);
+
+    owner->fire();
+    EXPECT_EQ(told, c.walk.firstPass);
+
+    for (Listener* listener : {&a, &b, &c3, &d})
+        listener->action = nullptr;
+    told.clear();
+    owner->fire();
+    EXPECT_EQ(told, c.walk.secondPass);
+}
+
+std::vector<WalkCase> walkCases() {
+    using L = Listener;
+    return {
+        {"nothing changes", [](Owner&, L&, L&, L&, L&) {}, "abc", "abc"},
+        {"the first removes itself",
+         [](Owner& o, L& a, L&, L&, L&) { a.action = [&] { o.remove(a); }; }, "abc", "bc"},
+        {"the second removes itself",
+         [](Owner& o, L&, L& b, L&, L&) { b.action = [&] { o.remove(b); }; }, "abc", "ac"},
+        {"the last removes the first two",
+         [](Owner& o, L& a, L& b, L& c, L&) {
+             c.action = [&] {
+                 o.remove(a);
+                 o.remove(b);
+             };
+         },
+         "abc", "c"},
+        {"the second removes the first",
+         [](Owner& o, L& a, L& b, L&, L&) { b.action = [&] { o.remove(a); }; }, "abc", "bc"},
+        {"the first removes the next before its turn",
+         [](Owner& o, L& a, L& b, L&, L&) { a.action = [&] { o.remove(b); }; }, "ac", "ac"},
+        {"the first removes itself and adds a new one",
+         [](Owner& o, L& a, L&, L&, L& d) {
+             a.action = [&] {
+                 o.remove(a);
+                 o.add(d);
+             };
+         },
+         "abcd", "bcd"},
+        {"the second removes the last and adds a new one",
+         [](Owner& o, L&, L& b, L& c, L& d) {
+             b.action = [&] {
+                 o.remove(c);
+                 o.add(d);
+             };
+         },
+         "abd", "abd"},
+    };
+}
+
+std::vector<Combination> combinations() {
+    std::vector<Combination> all;
+    for (Kind kind : {Kind::parameter, Kind::collection, Kind::manager})
+        for (const WalkCase& walk : walkCases())
+            all.push_back({kind, walk});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ReactorWalk, testing::ValuesIn(combinations()));
+
+// A parameter reactor that logs "<name>:<event>" and may act on the event.
+class Acting : public ZrTest::RecordingParameterReactor {
+public:
+    Acting(std::string name, std::vector<std::string>& log)
+        : RecordingParameterReactor(std::move(name), &log) {}
+};
+
+TEST(ReactorWalkOwnerGone, AParameterDeletedWhileItsChangeIsAnnouncedEndsTheChange) {
+    std::vector<std::string> log;
+    auto* parameter = new TestParameter(L"p", L"", &log);
+    Acting deleter("deleter", log), later("later", log);
+    parameter->addReactor(&deleter);
+    parameter->addReactor(&later);
+    deleter.onEvent = [&](const std::string&) { delete parameter; };
+
+    EXPECT_EQ(parameter->setName(L"q"), Zrk::statusInvalidInput);
+    EXPECT_EQ(log, (std::vector<std::string>{"deleter: nameToBeChanged(p, \"q\")"}));
+}
+
+TEST(ReactorWalkOwnerGone, AParameterDeletedAfterItsChangeEndsTheAnnouncement) {
+    std::vector<std::string> log;
+    auto* parameter = new TestParameter(L"p", L"", &log);
+    Acting deleter("deleter", log), later("later", log);
+    parameter->addReactor(&deleter);
+    parameter->addReactor(&later);
+    deleter.onEvent = [&](const std::string& line) {
+        if (line.rfind("nameChanged", 0) == 0)
+            delete parameter;
+    };
+
+    EXPECT_EQ(parameter->setName(L"q"), Zrk::statusOk);
+    EXPECT_EQ(log.back(), "deleter: nameChanged(q, \"q\")");
+}
+
+// Renaming p tells a reactor that renames q, whose reactor deletes p: p's own
+// walk, two levels out, must stop.
+TEST(ReactorWalkOwnerGone, AParameterDeletedThroughAnotherOnesNotificationEndsItsWalk) {
+    std::vector<std::string> log;
+    auto* p = new TestParameter(L"p", L"", &log);
+    TestParameter q(L"q", L"", &log);
+    Acting renamer("renamer", log), laterOnP("laterOnP", log), deleter("deleter", log);
+    p->addReactor(&renamer);
+    p->addReactor(&laterOnP);
+    q.addReactor(&deleter);
+    renamer.onEvent = [&](const std::string&) { q.setName(L"q2"); };
+    deleter.onEvent = [&](const std::string& line) {
+        if (line.rfind("nameChanged", 0) == 0)
+            delete p;
+    };
+
+    p->notifyParameterModified();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"renamer: parameterModified(p)",
+                                             "deleter: nameToBeChanged(q, \"q2\")",
+                                             "validateName(\"q2\")", "setNameInternal(\"q2\")",
+                                             "deleter: nameChanged(q2, \"q2\")"}));
+    EXPECT_EQ(q.getName().compare(L"q2"), 0);
+}
+
+// A collection reactor that logs "<name>:<event>" and then runs its action.
+class CollectionListener : public ZrParameterCollectionReactor {
+public:
+    CollectionListener(std::string name, std::vector<std::string>& log)
+        : mName(std::move(name)), mLog(log) {}
+    void parameterAdded(ZrParameter*) override { hear("added"); }
+    void parametersToBeDeleted(const ZrArray<ZrParameter*>&) override { hear("toBeDeleted"); }
+
+    std::function<void()> action;
+
+private:
+    void hear(const char* event) {
+        mLog.push_back(mName + ":" + event);
+        if (action)
+            action();
+    }
+
+    std::string mName;
+    std::vector<std::string>& mLog;
+};
+
+// Records its deletion hook into the log.
+class LoggingCollection : public EmptyCollection {
+public:
+    explicit LoggingCollection(std::vector<std::string>& log) : mLog(log) {}
+    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override {
+        mLog.push_back("hook(" + ZrTest::describeParameters(parameters) + ")");
+        return Zrk::statusOk;
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+struct CollectionGoneCase {
+    const char* what;
+    bool duringDeletion; // otherwise during an addition
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const CollectionGoneCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class CollectionGone : public testing::TestWithParam<CollectionGoneCase> {};
+
+TEST_P(CollectionGone, ACollectionDestroyedWhileItNotifiesEndsTheCall) {
+    const CollectionGoneCase& c = GetParam();
+    std::vector<std::string> log;
+    ZrTest::RecordingPaletteHost palette(log);
+    ZrTest::ScopedPaletteHost installed(palette);
+    auto* collection = new LoggingCollection(log);
+    CollectionListener destroyer("destroyer", log), later("later", log);
+    TestParameter a(L"a", L""), b(L"b", L"");
+    collection->addParameter(&a);
+    collection->addParameter(&b);
+    collection->addReactor(&destroyer);
+    collection->addReactor(&later);
+    destroyer.action = [&] { delete collection; };
+
+    if (c.duringDeletion)
+        collection->deleteParameters(collection->getParameters());
+    else
+        EXPECT_EQ(collection->addParameter(&a), Zrk::statusOk);
+
+    EXPECT_EQ(log, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CollectionGone,
+    testing::Values(CollectionGoneCase{"during an addition", false, {"destroyer:added"}},
+                    CollectionGoneCase{"during a deletion, the palette unlocked again",
+                                       true,
+                                       {"cancelCurrentEdit()", "setESWLockUpdate(true)",
+                                        "destroyer:toBeDeleted", "setESWLockUpdate(false)"}}));
+
+struct ManagerGoneCase {
+    const char* what;
+    std::string destroyingEvent;
+    std::function<Zrk::ErrorStatus(ZrParameterManager&, EmptyCollection&)> call;
+    Zrk::ErrorStatus answer;
+};
+
+void PrintTo(const ManagerGoneCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ManagerGone : public testing::TestWithParam<ManagerGoneCase> {
+protected:
+    ~ManagerGone() override { ZrParameterManager::destroy(); }
+};
+
+// The manager's first reactor destroys it; the second hears nothing and the
+// operation returns without touching the manager.
+TEST_P(ManagerGone, AManagerDestroyedByItsReactorEndsTheOperation) {
+    const ManagerGoneCase& c = GetParam();
+    std::vector<std::string> log;
+    ZrTest::RecordingPaletteHost palette(log);
+    ZrTest::ScopedPaletteHost installed(palette);
+    EmptyCollection collection;
+    ZrTest::RecordingManagerReactor destroyer("destroyer", log), later("later", log);
+    ZrParameterManager& manager = ZrParameterManager::getInstance();
+    manager.addReactor(&destroyer);
+    manager.addReactor(&later);
+    destroyer.onEvent = [&](const std::string& line) {
+        if (line == "destroyer." + c.destroyingEvent)
+            ZrParameterManager::destroy();
+    };
+    log.clear();
+
+    EXPECT_EQ(c.call(manager, collection), c.answer);
+
+    EXPECT_EQ(ZrParameterManager::mpParamManager, nullptr);
+    const auto destroyed = std::find(log.begin(), log.end(), "destroyer." + c.destroyingEvent);
+    ASSERT_NE(destroyed, log.end());
+    EXPECT_TRUE(std::none_of(destroyed, log.end(), [](const std::string& line) {
+        return line.rfind("later.", 0) == 0;
+    })) << testing::PrintToString(log);
+    EXPECT_TRUE(collection.reactors().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ManagerGone,
+    testing::Values(ManagerGoneCase{"registration", "collectionToBeRegistered(C)",
+                                    [](ZrParameterManager& m, EmptyCollection& c) {
+                                        CImageList images;
+                                        return m.registerCollection(&c, images);
+                                    },
+                                    Zrk::statusInvalidInput},
+                    ManagerGoneCase{"after the registration", "collectionRegistered(C)",
+                                    [](ZrParameterManager& m, EmptyCollection& c) {
+                                        CImageList images;
+                                        return m.registerCollection(&c, images);
+                                    },
+                                    Zrk::statusOk},
+                    ManagerGoneCase{"unregistration", "collectionToBeUnregistered(C)",
+                                    [](ZrParameterManager& m, EmptyCollection& c) {
+                                        return m.unRegisterCollection(&c);
+                                    },
+                                    Zrk::statusInvalidInput},
+                    ManagerGoneCase{"activation", "activeCollectionToBeSwitched(C)",
+                                    [](ZrParameterManager& m, EmptyCollection& c) {
+                                        return m.setActiveCollection(&c);
+                                    },
+                                    Zrk::statusInvalidInput},
+                    ManagerGoneCase{"group registration", "groupCollectionToBeRegistered(null)",
+                                    [](ZrParameterManager& m, EmptyCollection&) {
+                                        return m.registerParameterGroupCollection(nullptr);
+                                    },
+                                    Zrk::statusInvalidInput},
+                    ManagerGoneCase{"group unregistration", "groupCollectionToBeUnregistered(null)",
+                                    [](ZrParameterManager& m, EmptyCollection&) {
+                                        return m.unregisterParameterGroupCollection(nullptr);
+                                    },
+                                    Zrk::statusInvalidInput}));
+
+} // namespace
