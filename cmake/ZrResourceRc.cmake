@@ -7,7 +7,8 @@
 # that both platforms show the same texts: comments, blank lines, lines without
 # a tab, malformed ids, ids above 65535 and empty texts are skipped; a later
 # line for an id replaces an earlier one; \n, \t and \\ are escapes, any other
-# backslash is kept.
+# backslash is kept. The source must be well-formed UTF-8: the resource
+# compiler silently drops a string that is not.
 file(READ "${SOURCE}" content)
 
 # CMake lists split at ';' and do not split inside brackets: hide all three.
