@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only when something is missing.
+# Installs Debian packages, only those that are missing.
+# Usage: scripts/install-deps.sh [package...]   (default: what the build and the tests need)
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev)
+packages=("$@")
+[ ${#packages[@]} -eq 0 ] && packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -47,6 +47,7 @@
 #include <zrparameter/module/ZrModuleExport.h>
 #include <zrparameter/module/ZrModuleMessages.h>
 #include <zrparameter/module/ZrModuleState.h>
+#include <zrparameter/module/ZrPluginModule.h>
 
 #include <zrparameter/editing/ZrApDocLock.h>
 #include <zrparameter/editing/ZrParameterUtil.h>

@@ -1,11 +1,7 @@
-// Session.cpp - the console host's command interpreter.
+// Session.cpp - the host's command interpreter.
 #include "Session.h"
 
-#include "SampleParameter.h"
-#include "SampleProperty.h"
-
 #include <charconv>
-#include <iostream>
 #include <sstream>
 
 namespace {
@@ -19,11 +15,46 @@ bool parseShort(const std::string& text, short& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// Carries a value that the session hands to ZrParameter::setProperty; the
+// parameter's own property decides in its applyValue whether to take it.
+class ValueCarrier : public ZrParameterProperty {
+public:
+    ValueCarrier(const ZrString& name, const ZrDbEvalVariant& value)
+        : ZrParameterProperty(name.kwszPtr()) {
+        this->value() = value;
+    }
+    Zrk::ErrorStatus applyValue(const ZrParameterProperty&, ZrString&, ZrString&) override {
+        return Zrk::statusNotSupported;
+    }
+    void updateValue() override {}
+};
+
 } // namespace
 
-Session::Session(Sample::Plugin& plugin, PaletteControls palette, ZrApDocument* document,
-                 std::FILE* out)
-    : mPlugin(plugin), mPalette(palette), mpDocument(document), mpOut(out) {
+std::string lockModeText(int mode) {
+    static const std::pair<int, const char*> names[] = {
+        {ZrAp::kAutoWrite, "kAutoWrite"}, {ZrAp::kNotLocked, "kNotLocked"},
+        {ZrAp::kWrite, "kWrite"},         {ZrAp::kProtectedAutoWrite, "kProtectedAutoWrite"},
+        {ZrAp::kRead, "kRead"},           {ZrAp::kXWrite, "kXWrite"},
+    };
+    if (mode == ZrAp::kNone)
+        return "kNone";
+    std::string text;
+    for (const auto& [bit, name] : names)
+        if (mode & bit) {
+            text += (text.empty() ? "" : "|") + std::string(name);
+            mode &= ~bit;
+        }
+    if (mode) {
+        std::ostringstream rest;
+        rest << std::hex << std::showbase << mode;
+        text += (text.empty() ? "" : "|") + rest.str();
+    }
+    return text;
+}
+
+Session::Session(SessionContext context, std::ostream& out)
+    : mContext(std::move(context)), mOut(out) {
     auto bind = [this](void (Session::*member)(const Words&)) {
         return [this, member](const Words& w) { (this->*member)(w); };
     };
@@ -47,32 +78,36 @@ Session::Session(Sample::Plugin& plugin, PaletteControls palette, ZrApDocument* 
         {"help", {1, 1, "help", [this](const Words&) { help(); }}},
         {"quit", {1, 1, "quit", [this](const Words&) { mQuit = true; }}},
     };
+    if (mContext.loadPlugin)
+        mCommands.emplace("load", Command{2, 2, "load FILE", bind(&Session::load)});
 }
 
 Session::~Session() {
-    if (mPalette.available())
-        mPalette.setFilter(nullptr); // the palette must not keep a filter that goes with us
+    if (mContext.palette.available())
+        mContext.palette.setFilter(nullptr); // the palette must not keep a filter that goes with us
 }
 
-void Session::run(std::istream& in, const char* prompt, bool echo) {
+void Session::run(std::istream& in, const std::string& prompt, bool echo) {
     std::string line;
     while (!mQuit) {
-        if (prompt && *prompt) {
-            std::fputs(prompt, mpOut);
-            std::fflush(mpOut);
-        }
+        if (!prompt.empty())
+            mOut << prompt << std::flush;
         if (!std::getline(in, line))
             break;
-        ++mLine;
         if (echo && line.find_first_not_of(" \t\r") != std::string::npos)
-            std::fprintf(mpOut, "zrhost> %s\n", line.c_str());
-        if (execute(line))
-            ZrParameterManager::getInstance().refreshESW(false);
-        std::fflush(mpOut);
+            mOut << "zrhost> " << line << '\n';
+        execute(line);
     }
 }
 
-bool Session::execute(const std::string& line) {
+void Session::execute(const std::string& line) {
+    ++mLine;
+    if (perform(line))
+        ZrParameterManager::getInstance().refreshESW(false);
+    mOut << std::flush;
+}
+
+bool Session::perform(const std::string& line) {
     Words words;
     std::istringstream split(line.substr(0, line.find('#')));
     for (std::string word; split >> word;)
@@ -87,7 +122,7 @@ bool Session::execute(const std::string& line) {
     }
     const Command& command = it->second;
     if (words.size() < command.minWords || (command.maxWords && words.size() > command.maxWords)) {
-        error(std::string("usage: ") + command.usage);
+        usage(command.usage);
         return false;
     }
     command.run(words);
@@ -96,7 +131,11 @@ bool Session::execute(const std::string& line) {
 
 void Session::error(const std::string& text) {
     ++mErrors;
-    std::fprintf(mpOut, "error: line %d: %s\n", mLine, text.c_str());
+    mOut << "error: line " << mLine << ": " << text << '\n';
+}
+
+void Session::usage(const char* command) {
+    error(std::string("usage: ") + command);
 }
 
 std::string Session::rest(const Words& words, std::size_t from) {
@@ -108,20 +147,40 @@ std::string Session::rest(const Words& words, std::size_t from) {
 
 void Session::report(const char* what, Zrk::ErrorStatus status) {
     if (status != Zrk::statusOk)
-        std::fprintf(mpOut, "%s refused: %s\n", what, Zrk::statusName(status));
+        mOut << what << " refused: " << Zrk::statusName(status) << '\n';
 }
 
 ZrParameter* Session::parameterNamed(const std::string& name) {
-    ZrParameter* parameter = mPlugin.collection().find(wide(name));
-    if (!parameter)
-        error("no parameter named '" + name + "'");
-    else if (mPalette.available())
-        mPalette.setCurrentRow(parameter); // the row the user edits
-    return parameter;
+    const ZrParameterCollection* collection =
+        ZrParameterManager::getInstance().getActiveCollection();
+    if (!collection) {
+        error("no active collection: load a plug-in first");
+        return nullptr;
+    }
+    const ZrString wanted = wide(name);
+    for (ZrParameter* parameter : collection->getParameters())
+        if (parameter && parameter->getName().compare(wanted) == 0) {
+            if (mContext.palette.available())
+                mContext.palette.setCurrentRow(parameter); // the row the user edits
+            return parameter;
+        }
+    error("no parameter named '" + name + "'");
+    return nullptr;
+}
+
+ZrParameterGroupCollection* Session::groupCollection() {
+    ZrParameterGroupCollection* groups =
+        ZrParameterManager::getInstance().getActiveGroupCollection();
+    if (!groups)
+        error("no group collection is registered");
+    return groups;
 }
 
 bool Session::groupIndex(const std::string& name, short& index) {
-    if (mPlugin.groups().getGroupNameIndex(wide(name), index) == Zrk::statusOk)
+    ZrParameterGroupCollection* groups = groupCollection();
+    if (!groups)
+        return false;
+    if (groups->getGroupNameIndex(wide(name), index) == Zrk::statusOk)
         return true;
     error("no group named '" + name + "'");
     return false;
@@ -137,8 +196,8 @@ void Session::add(const Words& w) {
         report("add", status);
         return;
     }
-    if (mPalette.available())
-        mPalette.setCurrentRow(parameter);
+    if (mContext.palette.available())
+        mContext.palette.setCurrentRow(parameter);
     status = parameter->setName(wide(w[1]));
     if (status == Zrk::statusOk)
         status = parameter->setExpression(wide(rest(w, 2)));
@@ -146,7 +205,7 @@ void Session::add(const Words& w) {
         // The palette has shown why; the half-made parameter goes again.
         ZrArray<ZrParameter*> discard;
         discard.append(parameter);
-        mPlugin.collection().deleteParameters(discard);
+        manager.deleteParameters(discard);
         report("add", status);
     }
 }
@@ -166,35 +225,65 @@ void Session::property(const Words& w) {
     if (!parameter)
         return;
     const ZrString name = wide(w[2]);
-    report("set", parameter->setProperty(Sample::TextProperty(name.kwszPtr(), wide(rest(w, 3)))));
+    const ZrString text = wide(rest(w, 3));
+    const ZrParameterProperty* current = parameter->getProperty(name.kwszPtr());
+    if (!current) {
+        report("set", Zrk::statusNoSuchProperty);
+        return;
+    }
+    // The text is read as a value of the type the property holds now; a property
+    // without a value takes it as text.
+    ZrDbEvalVariant value = current->value();
+    if (value.getType() == ZrDb::kDwgNull)
+        value = text;
+    else if (ZrParameterUtil::stringToEvalVariant(text, value) != Zrk::statusOk) {
+        error("'" + text.toUtf8() + "' is not a value of the type of " + w[2]);
+        return;
+    }
+    report("set", parameter->setProperty(ValueCarrier(name, value)));
 }
 
 void Session::remove(const Words& w) {
     ZrArray<ZrParameter*> doomed;
+    std::vector<std::string> names;
     for (std::size_t i = 1; i < w.size(); ++i)
-        if (ZrParameter* parameter = parameterNamed(w[i]))
+        if (ZrParameter* parameter = parameterNamed(w[i])) {
             doomed.append(parameter);
+            names.push_back(w[i]);
+        }
     if (doomed.isEmpty())
         return;
-    const int before = mPlugin.collection().getParameters().length();
-    ZrParameterManager::getInstance().deleteParameters(doomed);
-    if (mPlugin.collection().getParameters().length() == before &&
-        !mPlugin.collection().lastRefusal().isEmpty())
-        std::fprintf(mpOut, "delete refused: %s\n",
-                     mPlugin.collection().lastRefusal().toUtf8().c_str());
+    ZrParameterManager& manager = ZrParameterManager::getInstance();
+    manager.deleteParameters(doomed);
+    // A collection's deletion check may keep some; only pointer values are
+    // compared, as the deleted ones are gone.
+    ZrArray<ZrParameter*> remaining;
+    manager.getParameters(remaining);
+    std::string kept;
+    for (int i = 0; i < doomed.length(); ++i)
+        if (remaining.contains(doomed[i]))
+            kept += (kept.empty() ? "" : ", ") + names[static_cast<std::size_t>(i)];
+    if (!kept.empty())
+        mOut << "delete refused: " << kept << " kept\n";
 }
 
 void Session::group(const Words& w) {
-    Sample::UserGroupCollection& groups = mPlugin.groups();
     const std::string& verb = w[1];
-    if (verb == "add" && w.size() == 3)
-        report("group add", groups.addParameterGroup(wide(w[2])));
-    else if (verb == "delete" && w.size() == 3)
-        report("group delete", groups.deleteParameterGroup(wide(w[2])));
-    else if (verb == "rename" && w.size() == 4)
-        report("group rename", groups.renameParameterGroup(wide(w[2]), wide(w[3])));
+    const bool known =
+        (verb == "add" || verb == "delete") ? w.size() == 3 : verb == "rename" && w.size() == 4;
+    if (!known) {
+        usage(mCommands.at("group").usage);
+        return;
+    }
+    ZrParameterGroupCollection* groups = groupCollection();
+    if (!groups)
+        return;
+    if (verb == "add")
+        report("group add", groups->addParameterGroup(wide(w[2])));
+    else if (verb == "delete")
+        report("group delete", groups->deleteParameterGroup(wide(w[2])));
     else
-        error("usage: " + std::string(mCommands.at("group").usage));
+        report("group rename", groups->renameParameterGroup(wide(w[2]), wide(w[3])));
 }
 
 void Session::membership(const Words& w, bool join) {
@@ -207,28 +296,28 @@ void Session::membership(const Words& w, bool join) {
 }
 
 void Session::filter(const Words& w) {
-    if (!mPalette.available()) {
-        std::fprintf(mpOut, "the palette is unavailable: nothing to filter\n");
+    if (!mContext.palette.available()) {
+        mOut << "the palette is unavailable: nothing to filter\n";
         return;
     }
     if (w[1] == "off" && w.size() == 2) {
-        mPalette.setFilter(nullptr);
+        mContext.palette.setFilter(nullptr);
         mpFilter.reset();
         return;
     }
     short index = -1;
     if (w.size() == 3 && w[2] != "invert") {
-        error("usage: " + std::string(mCommands.at("filter").usage));
+        usage(mCommands.at("filter").usage);
         return;
     }
     if (!groupIndex(w[1], index))
         return;
     auto next = std::make_unique<ZrParameterGroupFilter>(wide(w[1]), index);
     next->setInvertFilter(w.size() == 3);
-    mPalette.setFilter(next.get());
+    mContext.palette.setFilter(next.get());
     mpFilter = std::move(next);
-    std::fprintf(mpOut, "current group index: %d\n",
-                 ZrParameterManager::getInstance().getCurrentGroupIndex());
+    mOut << "current group index: " << ZrParameterManager::getInstance().getCurrentGroupIndex()
+         << '\n';
 }
 
 void Session::setVariable(const Words& w) {
@@ -246,32 +335,40 @@ void Session::setVariable(const Words& w) {
         return;
     }
     if (ZrHost::core().setVariable(wide(w[1]).kwszPtr(), value) != hostCallOk)
-        std::fprintf(mpOut, "setvar refused by the host\n");
+        mOut << "setvar refused by the host\n";
 }
 
 void Session::convert(const Words& w) {
     const bool angular = w[1] == "angle";
     if ((!angular && w[1] != "distance") || (w.size() == 4 && w[3] != "keep")) {
-        error("usage: " + std::string(mCommands.at("convert").usage));
+        usage(mCommands.at("convert").usage);
         return;
     }
     ZrString text = wide(w[2]);
     ZrParameterUtil::ConvertToCurrentPrecision(text, angular, w.size() == 4);
-    std::fprintf(mpOut, "%s %s -> %s\n", w[1].c_str(), w[2].c_str(), text.toUtf8().c_str());
+    mOut << w[1] << ' ' << w[2] << " -> " << text.toUtf8() << '\n';
+}
+
+void Session::load(const Words& w) {
+    std::string why;
+    if (mContext.loadPlugin(w[1], why))
+        mOut << "plug-in " << w[1] << " loaded\n";
+    else
+        error("cannot load plug-in " + w[1] + ": " + why);
 }
 
 void Session::lock() {
     if (mpBracket) {
-        std::fprintf(mpOut, "the document is locked already\n");
+        mOut << "the document is locked already\n";
         return;
     }
-    mpBracket = std::make_unique<ZrPmUndoBracket>(mpDocument);
+    mpBracket = std::make_unique<ZrPmUndoBracket>(mContext.document);
     printLockMode();
 }
 
 void Session::unlock() {
     if (!mpBracket) {
-        std::fprintf(mpOut, "the document is not locked\n");
+        mOut << "the document is not locked\n";
         return;
     }
     mpBracket.reset();
@@ -279,29 +376,29 @@ void Session::unlock() {
 }
 
 void Session::printLockMode() {
-    std::fprintf(mpOut, "document lock mode: 0x%x\n",
-                 static_cast<unsigned>(mpDocument ? mpDocument->lockMode(true) : 0));
+    const int mode = mContext.document ? mContext.document->lockMode(true) : ZrAp::kNone;
+    mOut << "document lock mode: " << lockModeText(mode) << '\n';
 }
 
 void Session::showPalette(bool show) {
     if (!ZrParameterManager::getInstance().ShowESW(show, show))
-        std::fprintf(mpOut, "the palette is unavailable\n");
+        mOut << "the palette is unavailable\n";
 }
 
 void Session::list() {
     ZrArray<ZrParameter*> parameters;
     ZrParameterManager::getInstance().getParameters(parameters);
-    std::fprintf(mpOut, "%d parameters\n", parameters.length());
+    mOut << parameters.length() << " parameters\n";
     for (const ZrParameter* parameter : parameters) {
         ZrString value;
         parameter->getValueString(value);
-        std::fprintf(mpOut, "  %s = %s = %s\n", parameter->getName().toUtf8().c_str(),
-                     parameter->getExpression().toUtf8().c_str(), value.toUtf8().c_str());
+        mOut << "  " << parameter->getName().toUtf8() << " = "
+             << parameter->getExpression().toUtf8() << " = " << value.toUtf8() << '\n';
     }
 }
 
 void Session::help() {
-    std::fprintf(mpOut, "commands:\n");
+    mOut << "commands:\n";
     for (const auto& [name, command] : mCommands)
-        std::fprintf(mpOut, "  %s\n", command.usage);
+        mOut << "  " << command.usage << '\n';
 }

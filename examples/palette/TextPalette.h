@@ -5,6 +5,8 @@
 // name, expression, value, groups and the columns that the active collection
 // and its property enablers supply. The current group filter applies; while
 // the update or filter lock is held, drawing waits until it is released.
+// A '!' before a row marks the cell the framework called invalid: the row's last
+// edit was refused (markInvalidCell). The mark goes when the row is next updated.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>

@@ -19,22 +19,27 @@ UserCollection::~UserCollection() {
 }
 
 Zrk::ErrorStatus UserCollection::createParameterInternal(ZrParameter*& parameter) {
-    parameter = new UserParameter(this);
+    parameter = new UserParameter(*this);
     return Zrk::statusOk;
 }
 
 Zrk::ErrorStatus UserCollection::checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) {
-    mLastRefusal = ZrString();
-    const std::unordered_set<ZrParameter*> leaving(parameters.begin(), parameters.end());
+    const std::unordered_set<const ZrParameter*> leaving(parameters.begin(), parameters.end());
     for (const ZrParameter* staying : getParameters()) {
-        if (leaving.count(const_cast<ZrParameter*>(staying)))
+        if (leaving.count(staying))
             continue;
-        for (const ZrParameter* candidate : parameters)
-            if (refersTo(staying->getExpression(), candidate->getName())) {
-                mLastRefusal = ZrString::fromUtf8(quoted(staying->getName()) + " still uses " +
-                                                  quoted(candidate->getName()) + ".");
-                return Zrk::statusInvalidInput;
-            }
+        for (const std::wstring& name : mValues.references(staying)) {
+            const ZrParameter* used = mValues.find(name.c_str());
+            if (!used || !leaving.count(used))
+                continue;
+            // The framework's deletion hook carries no message, so the refusal is shown here.
+            ZrApParameterManagerESW::instance()->showErrorTaskDialog(
+                Zrk::statusInvalidInput,
+                ZrString::fromUtf8(quoted(staying->getName()) + " still uses " +
+                                   quoted(used->getName()) + "."),
+                ZrString());
+            return Zrk::statusInvalidInput;
+        }
     }
     return Zrk::statusOk;
 }
@@ -42,16 +47,11 @@ Zrk::ErrorStatus UserCollection::checkParametersForDeletion(ZrArray<ZrParameter*
 Zrk::ErrorStatus UserCollection::deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) {
     // A pointer may be given twice; each object goes once.
     std::unordered_set<ZrParameter*> unique(parameters.begin(), parameters.end());
-    for (ZrParameter* parameter : unique)
+    for (ZrParameter* parameter : unique) {
+        mValues.removed(parameter);
         delete parameter;
+    }
     return Zrk::statusOk;
-}
-
-ZrParameter* UserCollection::find(const ZrString& name) const {
-    for (ZrParameter* parameter : getParameters())
-        if (parameter->getName().compare(name) == 0)
-            return parameter;
-    return nullptr;
 }
 
 Zrk::ErrorStatus

@@ -1,9 +1,12 @@
 // SampleCollection.h - the sample plug-in's collection and its column enabler.
 //
 // The collection creates user parameters and deletes them for real; it refuses
-// to delete a parameter that a remaining parameter's expression still names.
+// to delete a parameter that a remaining parameter's expression still names and
+// shows why in the palette's error dialog. It keeps its parameters' values.
 // It shows a "Description" column; the enabler adds a "Type" column.
 #pragma once
+
+#include "SampleValues.h"
 
 #include <zrparameter/ZrParameters.h>
 
@@ -19,16 +22,15 @@ public:
     Zrk::ErrorStatus checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) override;
     Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override;
 
-    ZrParameter* find(const ZrString& name) const;
-    // Why the last deletion check refused; empty when it agreed.
-    const ZrString& lastRefusal() const { return mLastRefusal; }
+    // The names and values of its user parameters; reading a value may compute it.
+    ValueTable& values() const { return mValues; }
 
 protected:
     Zrk::ErrorStatus
     getSupportedPropertiesInternal(ZrArray<ZrColumnHeaderProperty>& properties) const override;
 
 private:
-    ZrString mLastRefusal;
+    mutable ValueTable mValues;
 };
 
 class TypeColumnEnabler : public ZrParameterPropertyEnabler {

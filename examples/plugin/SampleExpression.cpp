@@ -1,9 +1,10 @@
-// SampleExpression.cpp - evaluating a user parameter's expression.
+// SampleExpression.cpp - reading a user parameter's expression.
 #include "SampleExpression.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
-#include <functional>
+#include <string_view>
 
 namespace Sample {
 
@@ -37,15 +38,6 @@ void splitNames(const std::wstring& text, const std::function<void(const std::ws
     }
 }
 
-const ZrParameter* findByName(const ZrParameterCollection* collection, const std::wstring& name) {
-    if (!collection)
-        return nullptr;
-    for (const ZrParameter* parameter : collection->getParameters())
-        if (parameter && parameter->getName().compare(name.c_str()) == 0)
-            return parameter;
-    return nullptr;
-}
-
 // The value as a number the evaluator reads back without loss.
 std::wstring numberText(const ZrDbEvalVariant& value) {
     if (value.getType() != ZrDb::kDwgReal)
@@ -57,29 +49,41 @@ std::wstring numberText(const ZrDbEvalVariant& value) {
 
 } // namespace
 
-bool evaluateExpression(const ZrString& expression, const ZrParameterCollection* collection,
-                        ZrDbEvalVariant& value, std::set<std::wstring>& visiting) {
+std::vector<std::wstring> referencedNames(const ZrString& expression) {
+    std::vector<std::wstring> names;
+    splitNames(
+        std::wstring(expression.kwszPtr(), static_cast<std::size_t>(expression.length())),
+        [&](const std::wstring& name) {
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.push_back(name);
+        },
+        [](const std::wstring&) {});
+    return names;
+}
+
+bool evaluateWith(const ZrString& expression,
+                  const std::function<const ZrDbEvalVariant*(const std::wstring&)>& valueOf,
+                  ZrDbEvalVariant& value) {
     bool known = true;
     std::wstring substituted;
     splitNames(
-        expression.kwszPtr(),
+        std::wstring(expression.kwszPtr(), static_cast<std::size_t>(expression.length())),
         [&](const std::wstring& name) {
-            const ZrParameter* other = known ? findByName(collection, name) : nullptr;
-            if (!other || !visiting.insert(name).second) {
-                known = false; // unknown name, or one that refers back to itself
+            const ZrDbEvalVariant* other = known ? valueOf(name) : nullptr;
+            if (!other) {
+                known = false;
                 return;
             }
-            ZrDbEvalVariant otherValue;
-            known = evaluateExpression(other->getExpression(), collection, otherValue, visiting);
-            visiting.erase(name);
-            substituted += L"(" + numberText(otherValue) + L")";
+            substituted += L"(" + numberText(*other) + L")";
         },
         [&](const std::wstring& other) { substituted += other; });
-    return known && zrdbIsExpressionAConstant(substituted.c_str(), value);
+    // The evaluator reads a C string: a NUL would hide whatever follows it.
+    return known && substituted.find(L'\0') == std::wstring::npos &&
+           zrdbIsExpressionAConstant(substituted.c_str(), value);
 }
 
 bool isIdentifier(const ZrString& name) {
-    const std::wstring text = name.kwszPtr();
+    const std::wstring_view text(name.kwszPtr(), static_cast<std::size_t>(name.length()));
     if (text.empty() || !startsIdentifier(text[0]))
         return false;
     for (wchar_t c : text)
@@ -88,13 +92,9 @@ bool isIdentifier(const ZrString& name) {
     return true;
 }
 
-bool refersTo(const ZrString& expression, const ZrString& name) {
-    bool found = false;
-    splitNames(
-        expression.kwszPtr(),
-        [&](const std::wstring& word) { found = found || name.compare(word.c_str()) == 0; },
-        [](const std::wstring&) {});
-    return found;
+bool hasControlCharacter(const ZrString& text) {
+    const std::wstring_view view(text.kwszPtr(), static_cast<std::size_t>(text.length()));
+    return std::any_of(view.begin(), view.end(), [](wchar_t c) { return std::iswcntrl(c); });
 }
 
 } // namespace Sample

@@ -1,4 +1,4 @@
-// SampleExpression.h - evaluating a user parameter's expression.
+// SampleExpression.h - reading a user parameter's expression.
 //
 // An expression is arithmetic over numbers and the names of other parameters of
 // the same collection. Names are replaced by their parameters' values, then the
@@ -7,23 +7,26 @@
 
 #include <zrparameter/ZrParameters.h>
 
-#include <set>
+#include <functional>
 #include <string>
-
-class ZrParameterCollection;
+#include <vector>
 
 namespace Sample {
 
-// Evaluates `expression` among the parameters of `collection`. False when the
-// text does not evaluate: a syntax error, an unknown name, or a name whose own
-// expression refers back to itself (`visiting` holds the names being evaluated).
-bool evaluateExpression(const ZrString& expression, const ZrParameterCollection* collection,
-                        ZrDbEvalVariant& value, std::set<std::wstring>& visiting);
+// The names that `expression` refers to, each once, in the order they first appear.
+std::vector<std::wstring> referencedNames(const ZrString& expression);
 
-// True for names that start with a letter or '_' and go on with letters, digits or '_'.
+// Evaluates `expression` with each name replaced by the value `valueOf` gives for
+// it; false when `valueOf` answers null for a name or the text does not evaluate.
+bool evaluateWith(const ZrString& expression,
+                  const std::function<const ZrDbEvalVariant*(const std::wstring&)>& valueOf,
+                  ZrDbEvalVariant& value);
+
+// True for names that start with a letter or '_' and go on with letters, digits
+// or '_', over their whole length.
 bool isIdentifier(const ZrString& name);
 
-// True when `expression` names the parameter `name`.
-bool refersTo(const ZrString& expression, const ZrString& name);
+// True when `text` holds a control character, an embedded NUL among them.
+bool hasControlCharacter(const ZrString& text);
 
 } // namespace Sample

@@ -1,8 +1,9 @@
 // SampleGroupCollection.h - the sample plug-in's group collection.
 //
 // Each group gets a 16-bit index when it is added and keeps it through renames.
-// "All" is reserved for the unfiltered view, and a group that still has
-// parameters cannot be deleted.
+// "All" is reserved for the unfiltered view, names with control characters are
+// refused, and a group that still has
+// parameters cannot be deleted; a refusal is shown in the palette's error dialog.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>

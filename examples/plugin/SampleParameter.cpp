@@ -1,6 +1,7 @@
 // SampleParameter.cpp - the sample plug-in's user parameter.
 #include "SampleParameter.h"
 
+#include "SampleCollection.h"
 #include "SampleExpression.h"
 #include "SampleProperty.h"
 #include "SampleText.h"
@@ -18,7 +19,7 @@ ZrString concat(const std::string& a, const char* b) {
 
 } // namespace
 
-UserParameter::UserParameter(ZrParameterCollection* owner) : ZrParameter(owner) {
+UserParameter::UserParameter(UserCollection& owner) : ZrParameter(&owner), mCollection(owner) {
     addProperty(new TextProperty(kDescription, ZrString()));
     addProperty(new TextProperty(kType, L"User", true));
 }
@@ -39,7 +40,7 @@ Zrk::ErrorStatus UserParameter::setDescription(const ZrString& description) {
 }
 
 Zrk::ErrorStatus UserParameter::getValue(ZrDbEvalVariant& value) {
-    return evaluate(getExpression(), value) ? Zrk::statusOk : Zrk::statusInvalidInput;
+    return mCollection.values().value(this, value) ? Zrk::statusOk : Zrk::statusInvalidInput;
 }
 
 Zrk::ErrorStatus UserParameter::getTypeName(ZrString& typeName) const {
@@ -49,7 +50,7 @@ Zrk::ErrorStatus UserParameter::getTypeName(ZrString& typeName) const {
 
 Zrk::ErrorStatus UserParameter::getValueString(ZrString& text) const {
     ZrDbEvalVariant value;
-    if (!evaluate(getExpression(), value)) {
+    if (!mCollection.values().value(this, value)) {
         text = L"#error";
         return Zrk::statusInvalidInput;
     }
@@ -62,23 +63,26 @@ Zrk::ErrorStatus UserParameter::validateName(const ZrString& newName, ZrString& 
         errorMessage = L"A parameter name may not be empty.";
         return Zrk::statusInvalidInput;
     }
+    if (hasControlCharacter(newName)) {
+        errorMessage = L"A parameter name may not hold control characters.";
+        return Zrk::statusInvalidInput;
+    }
     if (!isIdentifier(newName)) {
         errorMessage = concat(quoted(newName), " is not a name: use letters, digits and '_'.");
         return Zrk::statusInvalidInput;
     }
-    if (getOwner())
-        for (const ZrParameter* other : getOwner()->getParameters())
-            if (other && other != this && other->getName().compare(newName) == 0) {
-                errorMessage = concat(quoted(newName), " is taken by another parameter.");
-                return Zrk::statusInvalidInput;
-            }
+    const ZrParameter* holder = mCollection.values().find(newName);
+    if (holder && holder != this) {
+        errorMessage = concat(quoted(newName), " is taken by another parameter.");
+        return Zrk::statusInvalidInput;
+    }
     return Zrk::statusOk;
 }
 
 Zrk::ErrorStatus UserParameter::validateExpression(const ZrString& newExpression,
                                                    ZrString& errorMessage) {
     ZrDbEvalVariant value;
-    if (!evaluate(newExpression, value)) {
+    if (!mCollection.values().valueWith(this, newExpression, value)) {
         errorMessage = concat(quoted(newExpression), " does not evaluate.");
         return Zrk::statusInvalidInput;
     }
@@ -87,6 +91,19 @@ Zrk::ErrorStatus UserParameter::validateExpression(const ZrString& newExpression
 
 Zrk::ErrorStatus UserParameter::updateParameterInternal(bool) {
     return Zrk::statusOk;
+}
+
+Zrk::ErrorStatus UserParameter::setNameInternal(const ZrString& name) {
+    const ZrString oldName = getName();
+    const Zrk::ErrorStatus status = ZrParameter::setNameInternal(name);
+    mCollection.values().nameChanged(this, oldName, getName());
+    return status;
+}
+
+Zrk::ErrorStatus UserParameter::setExpressionInternal(const ZrString& expression) {
+    const Zrk::ErrorStatus status = ZrParameter::setExpressionInternal(expression);
+    mCollection.values().expressionChanged(this, getExpression());
+    return status;
 }
 
 Zrk::ErrorStatus UserParameter::addToGroup(const short& index, ZrString& errorMessage) {
@@ -111,11 +128,6 @@ Zrk::ErrorStatus UserParameter::addToGroup(const short& index, ZrString& errorMe
 
 Zrk::ErrorStatus UserParameter::removeFromGroup(const short&, ZrString&) {
     return Zrk::statusOk;
-}
-
-bool UserParameter::evaluate(const ZrString& expression, ZrDbEvalVariant& value) const {
-    std::set<std::wstring> visiting{getName().kwszPtr()};
-    return evaluateExpression(expression, getOwner(), value, visiting);
 }
 
 } // namespace Sample

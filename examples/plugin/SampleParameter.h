@@ -1,7 +1,9 @@
 // SampleParameter.h - the sample plug-in's user parameter.
 //
 // A named expression over numbers and other parameters of its collection. Names
-// must be identifiers and unique in the collection; expressions must evaluate.
+// must be identifiers (no control characters) and unique in the collection;
+// expressions must evaluate and must not make the parameter depend on itself.
+// Values are the collection's to compute and keep (ValueTable).
 // Membership of a group needs the group to exist in the registered group
 // collection, and a parameter belongs to two groups at most. Every parameter carries a
 // "Description" and a read-only "Type".
@@ -11,9 +13,11 @@
 
 namespace Sample {
 
+class UserCollection;
+
 class UserParameter : public ZrParameter {
 public:
-    explicit UserParameter(ZrParameterCollection* owner);
+    explicit UserParameter(UserCollection& owner);
 
     Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId& id) override;
     Zrk::ErrorStatus getDescription(ZrString& description) const override;
@@ -31,11 +35,13 @@ public:
     using ZrParameter::removeFromGroup;
 
 protected:
+    Zrk::ErrorStatus setNameInternal(const ZrString& name) override;
+    Zrk::ErrorStatus setExpressionInternal(const ZrString& expression) override;
     Zrk::ErrorStatus addToGroup(const short& index, ZrString& errorMessage) override;
     Zrk::ErrorStatus removeFromGroup(const short& index, ZrString& errorMessage) override;
 
 private:
-    bool evaluate(const ZrString& expression, ZrDbEvalVariant& value) const;
+    UserCollection& mCollection;
 };
 
 } // namespace Sample

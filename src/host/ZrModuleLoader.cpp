@@ -23,19 +23,19 @@ std::map<std::wstring, void*>& loadedModules() {
     return *modules;
 }
 
-std::vector<fs::path> searchFolders() {
-    std::vector<fs::path> folders = ZrOs::splitPathList(programSearchPath());
-    for (fs::path& folder : environmentModuleFolders())
-        folders.push_back(std::move(folder));
-    return folders;
-}
-
 using EntryPoint = int (*)(int, void*);
 
 } // namespace
 
 void setModuleSearchPath(const fs::path::string_type& folders) {
     programSearchPath() = folders;
+}
+
+std::vector<fs::path> moduleSearchFolders() {
+    std::vector<fs::path> folders = ZrOs::splitPathList(programSearchPath());
+    for (fs::path& folder : environmentModuleFolders())
+        folders.push_back(std::move(folder));
+    return folders;
 }
 
 std::vector<fs::path> environmentModuleFolders() {
@@ -66,7 +66,7 @@ bool loadModuleByName(const wchar_t* moduleName) {
     const std::wstring name = moduleName;
     if (loadedModules().count(name))
         return true;
-    for (const fs::path& folder : searchFolders()) {
+    for (const fs::path& folder : moduleSearchFolders()) {
         const fs::path file = folder / ZrOs::pathFromWide(moduleName);
         std::error_code error;
         if (!fs::is_regular_file(file, error))

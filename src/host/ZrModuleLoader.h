@@ -35,7 +35,10 @@ ZR_PARAMETER_API void* loadedModuleHandle(const wchar_t* moduleName);
 // True for a plain file name, the only kind of module name that is looked for.
 ZR_PARAMETER_API bool isPlainFileName(const wchar_t* name);
 
+// The folders a module is looked for in, in order: the search path's, then
+// ZR_MODULE_PATH's. A host that loads modules of its own looks in the same places.
+ZR_PARAMETER_API std::vector<std::filesystem::path> moduleSearchFolders();
 // The folders named by ZR_MODULE_PATH, in order; empty entries are skipped.
-std::vector<std::filesystem::path> environmentModuleFolders();
+ZR_PARAMETER_API std::vector<std::filesystem::path> environmentModuleFolders();
 
 } // namespace ZrHost

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Where the build puts ZrTestModule.zmx and ZrTestNoEntry.zmx.
-const fs::path kModules = ZrOs::pathFromUtf8(ZR_TEST_MODULE_DIR);
+const fs::path kModules = ZrOs::pathFromUtf8(ZR_LOADER_TEST_MODULE_DIR);
 
 using Counter = int (*)();
 using HandleQuery = void* (*)();

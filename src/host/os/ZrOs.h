@@ -45,8 +45,11 @@ ZR_PARAMETER_API std::wstring pathToWide(const std::filesystem::path& path);
 ZR_PARAMETER_API std::string pathToUtf8(const std::filesystem::path& path);
 
 // Opens a library and runs its initialisation; null when it cannot, and then
-// `error` says why.
+// `error` says why (without the file name). A file that is not a library of this
+// system is refused before the system's loader sees it.
 ZR_PARAMETER_API void* openLibrary(const std::filesystem::path& file, std::string& error);
+// Gives back one reference that openLibrary took.
+ZR_PARAMETER_API void closeLibrary(void* library);
 // An exported symbol that `library` defines itself; null when the library only
 // reaches it through a library it depends on, or when it is missing.
 ZR_PARAMETER_API void* findOwnSymbol(void* library, const char* name);

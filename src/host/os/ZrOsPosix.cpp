@@ -10,11 +10,23 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace ZrOs {
+
+namespace {
+
+// A library of this system starts with the ELF magic.
+bool looksLikeLibrary(const fs::path& file) {
+    const std::string magic = "\x7F" "ELF";
+    std::string start(magic.size(), '\0');
+    std::ifstream in(file, std::ios::binary);
+    return in.read(start.data(), static_cast<std::streamsize>(start.size())) && start == magic;
+}
+
+} // namespace
 
 std::optional<NativeString> environmentVariable(const char* name) {
     const char* value = std::getenv(name);
@@ -46,23 +58,37 @@ std::string pathToUtf8(const fs::path& path) {
 }
 
 void* openLibrary(const fs::path& file, std::string& error) {
+    // A bare name is left to the loader, which finds a library already loaded.
+    if (file.has_parent_path() && !looksLikeLibrary(file)) {
+        error = "not a library of this system";
+        return nullptr;
+    }
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         const char* reason = dlerror();
         error = reason ? reason : "cannot open the library";
+        const std::string prefix = file.native() + ": ";
+        if (error.rfind(prefix, 0) == 0)
+            error.erase(0, prefix.size());
     }
     return library;
 }
 
+void closeLibrary(void* library) {
+    if (library)
+        dlclose(library);
+}
+
 // dlsym also searches the libraries `library` depends on; the symbol is its own
-// only when the object that holds it is the library itself.
+// only when the object that defines it is the library itself.
 void* findOwnSymbol(void* library, const char* name) {
     void* symbol = library ? dlsym(library, name) : nullptr;
+    link_map* own = nullptr;
+    link_map* definer = nullptr;
     Dl_info info{};
-    link_map* map = nullptr;
-    if (!symbol || !dladdr(symbol, &info) || !info.dli_fname ||
-        dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name ||
-        std::strcmp(info.dli_fname, map->l_name) != 0)
+    if (!symbol || dlinfo(library, RTLD_DI_LINKMAP, &own) != 0 ||
+        !dladdr1(symbol, &info, reinterpret_cast<void**>(&definer), RTLD_DL_LINKMAP) ||
+        definer != own)
         return nullptr;
     return symbol;
 }

@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <cstdio>
 #include <io.h>
 
@@ -14,6 +15,14 @@ namespace fs = std::filesystem;
 namespace ZrOs {
 
 namespace {
+
+// A library of this system starts with "MZ" of a PE image.
+bool looksLikeLibrary(const fs::path& file) {
+    const std::string magic = "MZ";
+    std::string start(magic.size(), '\0');
+    std::ifstream in(file, std::ios::binary);
+    return in.read(start.data(), static_cast<std::streamsize>(start.size())) && start == magic;
+}
 
 std::wstring widenAscii(const char* text) {
     std::wstring wide;
@@ -101,11 +110,26 @@ std::string pathToUtf8(const fs::path& path) {
 }
 
 void* openLibrary(const fs::path& file, std::string& error) {
-    // The altered search order finds a module's own dependencies beside it.
-    HMODULE library = LoadLibraryExW(file.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    // A bare name is left to the loader, which finds a library already loaded.
+    if (file.has_parent_path() && !looksLikeLibrary(file)) {
+        error = "not a library of this system";
+        return nullptr;
+    }
+    // With a full path, the altered search order finds a module's own
+    // dependencies beside it. No error dialog: the caller reports.
+    const DWORD flags = file.is_absolute() ? LOAD_WITH_ALTERED_SEARCH_PATH : 0;
+    DWORD previousMode = 0;
+    SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
+    HMODULE library = LoadLibraryExW(file.c_str(), nullptr, flags);
     if (!library)
         error = lastErrorText();
+    SetThreadErrorMode(previousMode, nullptr);
     return reinterpret_cast<void*>(library);
+}
+
+void closeLibrary(void* library) {
+    if (library)
+        FreeLibrary(static_cast<HMODULE>(library));
 }
 
 // GetProcAddress reads the module's own export table only.
