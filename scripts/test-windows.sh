@@ -63,9 +63,15 @@ timeout 1200 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 
 
 step "demo transcript under Wine"
 transcript=$build/demo.transcript
-ZR_MODULE_PATH= timeout 120 wine "$build/bin/zrhost.exe" "$root/examples/demo.zrs" </dev/null \
-  | tr -d '\r' >"$transcript"
+status=0
+ZR_MODULE_PATH= timeout 120 wine "$build/bin/zrhost.exe" --plugin zrsample.zmx \
+  "$root/examples/demo.zrs" </dev/null >"$transcript.crlf" || status=$?
+tr -d '\r' <"$transcript.crlf" >"$transcript"
 diff -u "$root/tests/examples/demo.expected" "$transcript"
+if [ "$status" -ne 0 ]; then
+  echo "test-windows: zrhost exited with $status" >&2
+  exit 1
+fi
 echo "the demo transcript matches"
 
 step "done"
