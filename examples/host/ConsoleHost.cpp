@@ -31,9 +31,9 @@ PaletteControls ConsoleHost::paletteControls() const {
     void* module = ZrHost::loadedModuleHandle(L"ZrParameter.zmx");
     if (!module)
         return controls;
-    controls.setCurrentRow =
-        reinterpret_cast<void (*)(const ZrParameter*)>(ZrOs::findOwnSymbol(module, "zrPaletteSetCurrentRow"));
-    controls.setFilter =
-        reinterpret_cast<void (*)(ZrParameterFilter*)>(ZrOs::findOwnSymbol(module, "zrPaletteSetFilter"));
+    controls.setCurrentRow = reinterpret_cast<void (*)(const ZrParameter*)>(
+        ZrOs::findOwnSymbol(module, "zrPaletteSetCurrentRow"));
+    controls.setFilter = reinterpret_cast<void (*)(ZrParameterFilter*)>(
+        ZrOs::findOwnSymbol(module, "zrPaletteSetFilter"));
     return controls;
 }

@@ -76,7 +76,8 @@ bool loadModuleByName(const wchar_t* moduleName) {
         if (!handle)
             continue;
         loadedModules()[name] = handle;
-        if (auto entry = reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint")))
+        if (auto entry =
+                reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint")))
             entry(1, handle);
         return true;
     }

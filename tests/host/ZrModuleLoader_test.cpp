@@ -55,8 +55,8 @@ TEST_F(ModuleLoaderTest, AModuleIsStartedOnceWithItsHandle) {
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(ZrHost::isModuleLoadedByName(name.c_str()));
     EXPECT_EQ(loadMessages(name), 1);
-    auto given = reinterpret_cast<HandleQuery>(
-        ZrOs::findOwnSymbol(handle, "zrTestModuleApplicationHandle"));
+    auto given =
+        reinterpret_cast<HandleQuery>(ZrOs::findOwnSymbol(handle, "zrTestModuleApplicationHandle"));
     ASSERT_NE(given, nullptr);
     EXPECT_EQ(given(), handle);
 
@@ -106,8 +106,10 @@ TEST_F(ModuleLoaderTest, NamesThatAreNotPlainFileNamesAreRefused) {
         absolute,
     };
     for (const std::wstring& candidate : refused) {
-        EXPECT_FALSE(ZrHost::isPlainFileName(candidate.c_str())) << ZrString(candidate.c_str()).toUtf8();
-        EXPECT_FALSE(ZrHost::loadModuleByName(candidate.c_str())) << ZrString(candidate.c_str()).toUtf8();
+        EXPECT_FALSE(ZrHost::isPlainFileName(candidate.c_str()))
+            << ZrString(candidate.c_str()).toUtf8();
+        EXPECT_FALSE(ZrHost::loadModuleByName(candidate.c_str()))
+            << ZrString(candidate.c_str()).toUtf8();
         EXPECT_FALSE(ZrHost::isModuleLoadedByName(candidate.c_str()));
     }
     EXPECT_FALSE(ZrHost::loadModuleByName(nullptr));
@@ -145,8 +147,8 @@ TEST_F(ModuleLoaderTest, TheSearchPathIsAListOfFoldersInTheSystemsOwnForm) {
     ZrTest::ScopedEnvironment environment("ZR_MODULE_PATH", second.native());
 
     ASSERT_TRUE(ZrHost::loadModuleByName(both.c_str()));
-    const auto loaded = ZrOs::moduleFileOf(ZrOs::findOwnSymbol(
-        ZrHost::loadedModuleHandle(both.c_str()), "zrTestModuleLoadMessages"));
+    const auto loaded = ZrOs::moduleFileOf(
+        ZrOs::findOwnSymbol(ZrHost::loadedModuleHandle(both.c_str()), "zrTestModuleLoadMessages"));
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(fs::equivalent(*loaded, first / ZrOs::pathFromWide(both.c_str())));
 

@@ -73,7 +73,8 @@ TEST_F(ResourceModuleTest, TheSearchPathComesFirstAndMissingModulesGiveNull) {
 // found through ZR_MODULE_PATH and as a path.
 TEST_F(ResourceModuleTest, ModulesInFoldersWithNonAsciiNamesAreFound) {
     ZrTest::TemporaryFolder scratch;
-    const fs::path folder = scratch.makeFolder(ZrOs::pathFromWide(L"J\u00fcrgen \u041c\u0438\u0440 \u4e16\u754c"));
+    const fs::path folder =
+        scratch.makeFolder(ZrOs::pathFromWide(L"J\u00fcrgen \u041c\u0438\u0440 \u4e16\u754c"));
     fs::copy_file(kFixtures / "override" / "ZrParameterRes.dll", folder / "ZrParameterRes.dll");
     fs::copy_file(kFixtures / "Format.dll", folder / "Format.dll");
 

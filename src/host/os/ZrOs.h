@@ -36,7 +36,8 @@ ZR_PARAMETER_API std::vector<std::filesystem::path> splitPathList(const NativeSt
 // An environment variable in the system's own encoding (UTF-16 on Windows).
 ZR_PARAMETER_API std::optional<NativeString> environmentVariable(const char* name);
 // Sets (or, with nullopt, removes) an environment variable of this process.
-ZR_PARAMETER_API void setEnvironmentVariable(const char* name, const std::optional<NativeString>& value);
+ZR_PARAMETER_API void setEnvironmentVariable(const char* name,
+                                             const std::optional<NativeString>& value);
 
 ZR_PARAMETER_API std::filesystem::path pathFromUtf8(const std::string& text);
 // A path from the host's wide text (UTF-16 on Windows, UTF-32 elsewhere).

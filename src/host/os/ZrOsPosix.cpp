@@ -20,7 +20,8 @@ namespace {
 
 // A library of this system starts with the ELF magic.
 bool looksLikeLibrary(const fs::path& file) {
-    const std::string magic = "\x7F" "ELF";
+    const std::string magic = "\x7F"
+                              "ELF";
     std::string start(magic.size(), '\0');
     std::ifstream in(file, std::ios::binary);
     return in.read(start.data(), static_cast<std::streamsize>(start.size())) && start == magic;

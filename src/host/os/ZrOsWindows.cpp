@@ -5,9 +5,9 @@
 
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <cstdio>
 #include <io.h>
 
 namespace fs = std::filesystem;
