@@ -36,6 +36,10 @@ mkdir -p "$build"
 server_pid=
 stop_server() {
   if [ -n "$server_pid" ]; then
+    # The services wineboot started (winedevice.exe and others) are clients of
+    # this prefix's server; -k ends them and the server, and the kill by pid
+    # ends a server that did not hear it.
+    timeout 30 wineserver -k 2>/dev/null || true
     kill "$server_pid" 2>/dev/null || true
     wait "$server_pid" 2>/dev/null || true
     server_pid=
@@ -59,7 +63,11 @@ cmake -S "$root" -B "$build" \
 timeout 1200 cmake --build "$build" -j "$jobs"
 
 step "test suite under Wine"
-timeout 1200 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120
+# A Wine process start can fail on its own, without any output, when several
+# start at once (seen once in many runs); such a test runs once more. A test
+# that fails in earnest fails both times.
+timeout 1200 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 120 \
+  --repeat until-pass:2
 
 step "demo transcript under Wine"
 transcript=$build/demo.transcript
