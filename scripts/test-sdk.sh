@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI stage for the installed package. Installs into a fresh prefix, checks that it holds only the
-# public headers and that its package files serve CMake and pkg-config users, then builds the
-# plug-in template against it and runs the template's session in the installed zrhost.
+# public headers and that its package files serve CMake and pkg-config users. Then it builds the
+# plug-in template against it and runs the template's session, and the demo session with the
+# installed sample plug-in, in the installed zrhost.
 # Usage: scripts/test-sdk.sh [build-dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

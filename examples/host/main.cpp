@@ -1,13 +1,16 @@
 // main.cpp - zrhost, a console host application for the ZrParameter module.
 //
-// Plays the CAD host: loads the module's library, checks its interface version,
-// sends the load message, loads the plug-ins and sends them theirs (the first
-// use of the manager loads the palette module "ZrParameter.zmx" from the module
-// folders), runs a session of commands from a script file or the terminal, and
-// at the end sends the unload message to the plug-ins, the last loaded first,
-// and then to the framework.
+// Plays the CAD host: loads the module's library, checks its interface version, sends the load message, loads the plug-ins and sends them
+// theirs (the first use of the manager loads the palette module "ZrParameter.zmx"
+// from the module folders), runs a session of commands from a script file or the
+// terminal, and at the end sends the unload message to the plug-ins, the last
+// loaded first, and then to the framework.
 //
-// Usage: zrhost [--module-path FOLDERS] [--plugin FILE]... [script | -]
+// Usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] [--plugin FILE]... [script | -]
+//   --gui          runs the session in a window with the Qt palette docked above a
+//                  command line (when built with Qt); the palette module is looked
+//                  for in the "qt" folder beside each module folder first
+//   --screenshot   with --gui: writes a PNG of the window after the script and ends
 //   --module-path  folders to look for modules in, separated by ';' on Windows
 //                  and ':' elsewhere, instead of the program's own folder and the
 //                  installed module folder beside it ("" looks nowhere but
@@ -26,8 +29,17 @@
 
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <vector>
+
+#if defined(ZRHOST_WITH_QT)
+#include "HostWindow.h"
+
+#include <QApplication>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -68,6 +80,17 @@ EntryPoint loadModuleLibrary() {
     return entry;
 }
 
+// A folder list in the system's own form.
+fs::path::string_type folderList(std::initializer_list<fs::path> folders) {
+    fs::path::string_type list;
+    for (const fs::path& folder : folders) {
+        if (!list.empty())
+            list += ZrOs::kPathListSeparator;
+        list += folder.native();
+    }
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -76,25 +99,55 @@ int main(int argc, char** argv) {
     // The build tree keeps the modules beside the program; an installed tree in
     // its module folder, found relative to the program.
     const fs::path folder = ZrOs::programFile().value_or(fs::path()).parent_path();
-    fs::path::string_type modulePath = folder.native();
-    modulePath += ZrOs::kPathListSeparator;
-    modulePath += (folder / ZRHOST_INSTALLED_MODULE_FOLDER).lexically_normal().native();
+    const fs::path installed = (folder / ZRHOST_INSTALLED_MODULE_FOLDER).lexically_normal();
+    fs::path::string_type modulePath = folderList({folder, installed});
+    bool modulePathGiven = false;
+    bool gui = false;
+    std::string screenshot;
     std::vector<std::string> plugins;
     const std::string* scriptName = nullptr;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--module-path" && i + 1 < arguments.size())
+        if (argument == "--module-path" && i + 1 < arguments.size()) {
             modulePath = ZrOs::pathFromUtf8(arguments[++i]).native();
+            modulePathGiven = true;
+        } else if (argument == "--gui")
+            gui = true;
+        else if (argument == "--screenshot" && i + 1 < arguments.size())
+            screenshot = arguments[++i];
         else if (argument == "--plugin" && i + 1 < arguments.size())
             plugins.push_back(arguments[++i]);
         else if (!scriptName && (argument == "-" || argument.rfind("--", 0) != 0))
             scriptName = &arguments[i];
         else {
-            std::fprintf(stderr,
-                         "usage: zrhost [--module-path FOLDERS] [--plugin FILE]... [script | -]\n");
+            std::fprintf(stderr, "usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] "
+                                 "[--plugin FILE]... [script | -]\n");
             return 2;
         }
     }
+    if (!screenshot.empty() && !gui) {
+        std::fprintf(stderr, "zrhost: --screenshot needs --gui\n");
+        return 2;
+    }
+#if defined(ZRHOST_WITH_QT)
+    // The palette module makes its window only where an application runs, so
+    // the application comes before anything loads it.
+    std::unique_ptr<QApplication> application;
+    if (gui) {
+        // Qt reads options of its own (-plugin among them): it gets none of ours.
+        static int qtArgc = 1;
+        static char* qtArgv[] = {argv[0], nullptr};
+        application = std::make_unique<QApplication>(qtArgc, qtArgv);
+        if (!modulePathGiven)
+            modulePath = folderList({folder / "qt", installed / "qt"}) + ZrOs::kPathListSeparator +
+                         modulePath;
+    }
+#else
+    if (gui) {
+        std::fprintf(stderr, "zrhost: built without Qt, so there is no --gui\n");
+        return 2;
+    }
+#endif
     const bool fromStdin = !scriptName || *scriptName == "-";
     std::ifstream script;
     if (!fromStdin) {
@@ -135,10 +188,18 @@ int main(int argc, char** argv) {
             std::printf("the palette module is unavailable: the session runs without a palette\n");
 
         std::fflush(stdout);
-        Session session(std::move(context), std::cout);
-        const bool terminal = fromStdin && ZrOs::standardInputIsTerminal();
-        session.run(fromStdin ? std::cin : static_cast<std::istream&>(script),
-                    terminal ? "zrhost> " : "", !terminal);
+        std::ostringstream windowOutput;
+        Session session(std::move(context), gui ? windowOutput : std::cout);
+        if (gui) {
+#if defined(ZRHOST_WITH_QT)
+            if (!runInWindow(session, windowOutput, fromStdin ? nullptr : &script, screenshot))
+                ++errors;
+#endif
+        } else {
+            const bool terminal = fromStdin && ZrOs::standardInputIsTerminal();
+            session.run(fromStdin ? std::cin : static_cast<std::istream&>(script),
+                        terminal ? "zrhost> " : "", !terminal);
+        }
         errors += session.errorCount();
         modules.unloadAll();
     }

@@ -1,11 +1,12 @@
-// ZrDefaultCoreServices.h - the built-in host's core services.
-//
-// Documents with their lock state (ZrApDocManager), a command table that holds
-// "PARAMETERS" from the start, the unit and precision system variables
-// "LUNITS" (2, decimal), "LUPREC" (4), "AUNITS" (0, decimal degrees) and
-// "AUPREC" (0), and a task-dialog source whose one dialog,
-// "ZrParameter.ParameterFiltered", prints its notice to standard output. Nothing
-// listens to modeless-operation notifications.
+/// @file
+/// ZrDefaultCoreServices.h - the built-in host's core services.
+///
+/// Documents with their lock state (ZrApDocManager), a command table that holds
+/// "PARAMETERS" from the start, the unit and precision system variables
+/// "LUNITS" (2, decimal), "LUPREC" (4), "AUNITS" (0, decimal degrees) and
+/// "AUPREC" (0), and a task-dialog source whose one dialog,
+/// "ZrParameter.ParameterFiltered", prints its notice to standard output. Nothing
+/// listens to modeless-operation notifications.
 #pragma once
 
 #include <zrparameter/platform/ZrApDocManager.h>
@@ -16,6 +17,7 @@
 
 namespace ZrHost {
 
+/// The built-in host's core services, installed unless a program installs its own.
 class ZR_PARAMETER_API DefaultCoreServices : public CoreServices {
 public:
     DefaultCoreServices();
@@ -24,13 +26,13 @@ public:
     ZrApDocManager* documentManager() override;
     void modelessOperationStarted(const wchar_t* commandName) override;
     void modelessOperationEnded(const wchar_t* context) override;
-    // Names compare without regard to case; `sortOrder` is not used. The record
-    // handed out stays valid until the command table changes.
+    /// Names compare without regard to case; `sortOrder` is not used. The record
+    /// handed out stays valid until the command table changes.
     int lookUpCommand(const wchar_t* name, int global, const ZrEdCommand*& command,
                       int sortOrder) override;
 
-    // Names compare without regard to case; a value outside the variable's
-    // range is refused.
+    /// Names compare without regard to case; a value outside the variable's
+    /// range is refused.
     int getVariable(const wchar_t* name, short& value) override;
     int setVariable(const wchar_t* name, short value) override;
 
@@ -41,8 +43,10 @@ public:
 
     Zrk::ErrorStatus showHostDialog(ZrApHostDialogParams* params) override;
 
+    /// Adds a command to the command table.
     void addCommand(const ZrEdCommand& command);
-    // False when no command has that global name.
+    /// Removes the command of that global name (compared without regard to case).
+    /// False when no command has that global name.
     bool removeCommand(const wchar_t* globalName);
 
 private:

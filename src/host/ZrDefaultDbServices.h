@@ -1,14 +1,19 @@
-// ZrDefaultDbServices.h - the built-in host's database services.
-//
-// Objects live in in-memory databases (ZrDbDatabase); their entities count
-// highlight pushes and pops. Expressions and unit formatting are evaluated for
-// real (see ZrDefaultUnits.cpp).
+/// @file
+/// ZrDefaultDbServices.h - the built-in host's database services.
+///
+/// Objects live in in-memory databases (ZrDbDatabase); their entities count
+/// highlight pushes and pops. Expressions and unit formatting are evaluated for
+/// real: distances are formatted in scientific (1) or decimal (2) units, angles in
+/// decimal degrees (0) or radians (3), and other units answer hostCallFailed. The
+/// precision is the number of decimals, 0 to 8; unit or precision -1 reads the current
+/// setting from the system variables of the installed core services.
 #pragma once
 
 #include <zrparameter/platform/ZrHost.h>
 
 namespace ZrHost {
 
+/// The built-in host's database services, installed unless a program installs its own.
 class ZR_PARAMETER_API DefaultDbServices : public DbServices {
 public:
     Zrk::ErrorStatus openObject(ZrDbEntity*& entity, const ZrDbObjectId& id, ZrDb::OpenMode mode,

@@ -73,6 +73,7 @@ ZrParameterManager::ZrParameterManager()
 // may have destroyed them since.
 ZrParameterManager::~ZrParameterManager() {
     ZrReactorList::ownerGone(&mReactors);
+    ZrReactorList::ownerGone(&mCollections);
     if (!mpCollectionObserver)
         return;
     for (ZrParameterCollection* collection : mCollections) {
@@ -144,7 +145,7 @@ Zrk::ErrorStatus ZrParameterManager::unRegisterCollection(ZrParameterCollection*
         return Zrk::statusNullArgument;
     if (!tell(mReactors, &ZrParameterManagerReactor::collectionToBeUnregistered, collection))
         return kManagerGone;
-    const bool listed = mCollections.remove(collection);
+    const bool listed = ZrReactorList::removeListed(mCollections, collection) == Zrk::statusOk;
     collection->removeReactor(mpCollectionObserver);
     ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
         palette.deleteParameterDataInUI(collection->getParameters());
@@ -234,18 +235,20 @@ Zrk::ErrorStatus ZrParameterManager::addParameter(ZrParameter*& parameter) {
 
 // Each collection vets its share and deletes what it leaves in it; a veto stops
 // only that collection. The host's error scope sees the last collection's answer.
+// The collections are walked as reactors are, so that one unregistered meanwhile
+// skips no other and a manager destroyed meanwhile ends the call.
 void ZrParameterManager::deleteParameters(const ZrArray<ZrParameter*>& parameters) {
     if (parameters.isEmpty())
         return;
+    const ZrArray<ZrParameter*> given(parameters); // may be a list that the deletion changes
     Zrk::ErrorStatus status = Zrk::statusOk;
     ZrAssocErrorUtil errorScope(&status, nullptr);
-    for (int i = 0; i < mCollections.length(); ++i) {
-        ZrParameterCollection* collection = mCollections[i];
-        ZrArray<ZrParameter*> share = shareOf(*collection, parameters);
-        status = collection->checkParametersForDeletion(share);
+    ZrReactorList::tellEach(mCollections, [&](ZrParameterCollection& collection) {
+        ZrArray<ZrParameter*> share = shareOf(collection, given);
+        status = collection.checkParametersForDeletion(share);
         if (status == Zrk::statusOk)
-            collection->deleteParameters(share);
-    }
+            collection.deleteParameters(share);
+    });
 }
 
 void ZrParameterManager::getParameters(ZrArray<ZrParameter*>& parameters) const {

@@ -1,7 +1,8 @@
-// ZrParameterManagerReactor.h - the observer interface of the parameter manager.
-//
-// Told before and after every change of registration or of the active
-// collection. Every operation has an empty default body.
+/// @file
+/// ZrParameterManagerReactor.h - the observer interface of the parameter manager.
+///
+/// Told before and after every change of registration or of the active
+/// collection. Every operation has an empty default body.
 #pragma once
 
 #include <zrparameter/platform/ZrExport.h>
@@ -9,17 +10,38 @@
 class ZrParameterCollection;
 class ZrParameterGroupCollection;
 
+/// The observer interface of the parameter manager (ZrParameterManager::addReactor()).
+///
+/// **Ownership.** The manager only points to its reactors and never deletes one;
+/// remove a reactor with ZrParameterManager::removeReactor() before deleting it.
 class ZR_PARAMETER_API ZrParameterManagerReactor {
 public:
+    /// ZrParameterManager::registerCollection() is about to register `collection`.
     virtual void collectionToBeRegistered(ZrParameterCollection* collection);
+    /// ZrParameterManager::registerCollection() has registered `collection` and filled
+    /// the palette with its parameters.
     virtual void collectionRegistered(ZrParameterCollection* collection);
+    /// ZrParameterManager::unRegisterCollection() is about to unregister `collection`.
     virtual void collectionToBeUnregistered(ZrParameterCollection* collection);
+    /// ZrParameterManager::unRegisterCollection() is done with `collection`, also when it
+    /// was not registered.
     virtual void collectionUnregistered(ZrParameterCollection* collection);
+    /// ZrParameterManager::setActiveCollection() is about to make `collection` active.
     virtual void activeCollectionToBeSwitched(ZrParameterCollection* collection);
+    /// ZrParameterManager::setActiveCollection() has made `collection` active. Clearing
+    /// the active collection by unregistering it is not announced.
     virtual void activeCollectionSwitched(ZrParameterCollection* collection);
+    /// ZrParameterManager::registerParameterGroupCollection() is about to store
+    /// `groupCollection` (possibly null).
     virtual void groupCollectionToBeRegistered(ZrParameterGroupCollection* groupCollection);
+    /// ZrParameterManager::registerParameterGroupCollection() has stored it.
     virtual void groupCollectionRegistered(ZrParameterGroupCollection* groupCollection);
+    /// ZrParameterManager::unregisterParameterGroupCollection() is about to clear the
+    /// group collection; sent for a null argument too.
     virtual void groupCollectionToBeUnregistered(ZrParameterGroupCollection* groupCollection);
+    /// ZrParameterManager::unregisterParameterGroupCollection() has cleared it; not sent
+    /// for a null argument.
     virtual void groupCollectionUnregistered(ZrParameterGroupCollection* groupCollection);
+    /// Remove the reactor from the manager before deleting it.
     virtual ~ZrParameterManagerReactor();
 };

@@ -1,10 +1,11 @@
-// ZrHostApi.h - the host's free functions for notifications, abort, system
-// variables, expressions and unit formatting.
-//
-// Each forwards to the installed host (ZrHost.h). The formatting and parsing
-// functions answer hostCallOk on success; unit and precision -1 mean the
-// current settings ("LUNITS"/"LUPREC" for distances, "AUNITS"/"AUPREC" for
-// angles).
+/// @file
+/// ZrHostApi.h - the host's free functions for notifications, abort, system
+/// variables, expressions and unit formatting.
+///
+/// Each forwards to the installed host (ZrHost.h). The formatting and parsing
+/// functions answer hostCallOk on success; unit and precision -1 mean the
+/// current settings ("LUNITS"/"LUPREC" for distances, "AUNITS"/"AUPREC" for
+/// angles).
 #pragma once
 
 #include <zrparameter/platform/ZrDbEvalVariant.h>
@@ -13,27 +14,34 @@
 
 #include <cstddef>
 
-// The start and the end of a modeless operation made in a command's name.
+/// @{
+/// The start and the end of a modeless operation made in a command's name.
 ZR_PARAMETER_API void zredSendModelessOperationStart(const wchar_t* commandName);
 ZR_PARAMETER_API void zredSendModelessOperationEnded(const wchar_t* context);
+/// @}
 
-// Ends the host with `message`.
+/// Ends the host with `message`.
 [[noreturn]] ZR_PARAMETER_API void zrrx_abort(const wchar_t* message);
 
-// Reads a system variable as a 16-bit integer into `value`.
+/// Reads a system variable as a 16-bit integer into `value`.
+/// hostCallOk on success; `value` is then set.
 ZR_PARAMETER_API int zredGetVar(const wchar_t* name, short& value);
 
-// True when `text` is a constant expression; `value` then holds its value, with
-// the result type code 90 (integer) or 40 (real).
+/// True when `text` is a constant expression; `value` then holds its value, with
+/// the result type code 90 (integer) or 40 (real).
 ZR_PARAMETER_API bool zrdbIsExpressionAConstant(const wchar_t* text, ZrDbEvalVariant& value);
-// The host's text form of a value.
+/// The host's text form of a value.
 ZR_PARAMETER_API ZrString zrdbEvalVariantToString(const ZrDbEvalVariant& value);
 
-// A distance or an angle (in radians) as text, into `buffer` of `capacity`
-// wide characters including the terminator.
+/// @{
+/// A distance or an angle (in radians) as text, into `buffer` of `capacity`
+/// wide characters including the terminator.
+/// hostCallOk on success.
 ZR_PARAMETER_API int zrdbRToS(double value, int unit, int precision, wchar_t* buffer,
                               std::size_t capacity);
 ZR_PARAMETER_API int zrdbAngToS(double radians, int unit, int precision, wchar_t* buffer,
                                 std::size_t capacity);
-// A distance text as a real.
+/// @}
+/// A distance text as a real.
+/// hostCallOk on success; `value` is then set.
 ZR_PARAMETER_API int zrdbDisToF(const wchar_t* text, int unit, double* value);

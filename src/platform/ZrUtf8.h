@@ -1,22 +1,26 @@
-// ZrUtf8.h - UTF-8 to and from 16-bit (UTF-16) or 32-bit code units.
-//
-// The one conversion behind ZrString::fromUtf8 and toUtf8, written over the code
-// unit so that both widths of wchar_t (16 bits on Windows, 32 elsewhere) are the
-// same code. Decoding accepts only well-formed UTF-8: an overlong form, an
-// encoded surrogate, a code point above U+10FFFF, a byte that cannot start a
-// sequence and a sequence cut short each become U+FFFD, one for every maximal
-// ill-formed part (so "\xE2\x82" is one U+FFFD and "\xC0\xAF" two). Code points
-// above U+FFFF become surrogate pairs in 16-bit units. Encoding joins surrogate
-// pairs; a lone surrogate, or a 32-bit unit that is no code point, becomes U+FFFD.
+/// @file
+/// ZrUtf8.h - UTF-8 to and from 16-bit (UTF-16) or 32-bit code units.
+///
+/// The one conversion behind ZrString::fromUtf8 and toUtf8, written over the code
+/// unit so that both widths of wchar_t (16 bits on Windows, 32 elsewhere) are the
+/// same code. Decoding accepts only well-formed UTF-8: an overlong form, an
+/// encoded surrogate, a code point above U+10FFFF, a byte that cannot start a
+/// sequence and a sequence cut short each become U+FFFD, one for every maximal
+/// ill-formed part (so "\xE2\x82" is one U+FFFD and "\xC0\xAF" two). Code points
+/// above U+FFFF become surrogate pairs in 16-bit units. Encoding joins surrogate
+/// pairs; a lone surrogate, or a 32-bit unit that is no code point, becomes U+FFFD.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+/// UTF-8 conversion over 16- or 32-bit code units.
 namespace ZrUtf8 {
 
+/// The code point that stands for ill-formed text: U+FFFD.
 inline constexpr char32_t kReplacement = 0xFFFD;
 
+/// The code units of a UTF-8 `text`; `Unit` is 16 or 32 bits wide.
 template <typename Unit> std::basic_string<Unit> decode(std::string_view text) {
     static_assert(sizeof(Unit) == 2 || sizeof(Unit) == 4, "16- or 32-bit code units");
     std::basic_string<Unit> out;
@@ -78,6 +82,7 @@ template <typename Unit> std::basic_string<Unit> decode(std::string_view text) {
     return out;
 }
 
+/// The UTF-8 form of 16- or 32-bit code units.
 template <typename Unit> std::string encode(std::basic_string_view<Unit> text) {
     static_assert(sizeof(Unit) == 2 || sizeof(Unit) == 4, "16- or 32-bit code units");
     std::string out;

@@ -1,10 +1,12 @@
 // The built-in host's constant-expression evaluator and unit formatting.
+#include "support/ScriptedCoreServices.h"
 #include <zrparameter/host/ZrDefaultCoreServices.h>
 #include <zrparameter/platform/ZrHostApi.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -180,6 +182,35 @@ TEST_F(DefaultUnitsTest, ParsesDistances) {
     ASSERT_EQ(core.setVariable(L"LUNITS", 3), hostCallOk);
     EXPECT_EQ(zrdbDisToF(L"7", -1, &value), hostCallOk);
     EXPECT_EQ(value, 7.0);
+}
+
+// A host that cannot read its unit settings: a call that needs one fails and
+// writes nothing; a call that names its settings does not ask.
+TEST(DefaultUnitsWithoutSettings, ASettingThatCannotBeReadFailsTheCall) {
+    ZrTest::ScriptedCoreServices core;
+    core.variablesMissing = true;
+    ZrHost::ScopedInstall<ZrHost::CoreServices> install{core};
+    wchar_t buffer[32];
+    double value = -1.0;
+    const struct {
+        const char* what;
+        std::function<int()> call;
+        int answer;
+    } cases[] = {
+        {"distance units", [&] { return zrdbRToS(1.5, -1, 2, buffer, 32); }, hostCallFailed},
+        {"distance precision", [&] { return zrdbRToS(1.5, 2, -1, buffer, 32); }, hostCallFailed},
+        {"angle units", [&] { return zrdbAngToS(1.5, -1, 2, buffer, 32); }, hostCallFailed},
+        {"angle precision", [&] { return zrdbAngToS(1.5, 3, -1, buffer, 32); }, hostCallFailed},
+        {"parsed distance units", [&] { return zrdbDisToF(L"2.5", -1, &value); }, hostCallFailed},
+        {"named settings", [&] { return zrdbRToS(1.5, 2, 2, buffer, 32); }, hostCallOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::fill(std::begin(buffer), std::end(buffer), L'#');
+        EXPECT_EQ(c.call(), c.answer);
+        EXPECT_EQ(std::wstring(buffer, 4), c.answer == hostCallOk ? L"1.50" : L"####");
+        EXPECT_EQ(value, -1.0);
+    }
 }
 
 } // namespace

@@ -6,6 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace ZrManagerTest;
@@ -128,6 +134,98 @@ TEST_F(CrossCollectionTest, ListingWalksTheRegisteredCollectionsInOrder) {
     manager().unRegisterCollection(&b);
     manager().getParameters(listed);
     EXPECT_THAT(items(listed), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Thousands of parameters over two collections, some listed twice, deleted in a
+// shuffled order with strangers among them: each collection hands its hook its
+// share in the given order and keeps exactly the others, in order.
+TEST_F(CrossCollectionTest, BulkDeletionKeepsExactlyTheOthersInOrder) {
+    std::vector<ZrParameter*> inA{a1};
+    std::vector<ZrParameter*> inB{b1, b2};
+    for (int i = 0; i < 3000; ++i) {
+        inA.push_back(a.add((L"a" + std::to_wstring(i + 2)).c_str()));
+        inB.push_back(b.add((L"b" + std::to_wstring(i + 3)).c_str()));
+    }
+    a.addParameter(inA[9]); // listed twice: both entries go
+    ZrTest::TestParameter stranger(L"stranger", L"");
+    std::vector<ZrParameter*> doomed;
+    for (std::size_t i = 0; i < inA.size(); i += 3)
+        doomed.push_back(inA[i]);
+    for (std::size_t i = 1; i < inB.size(); i += 2)
+        doomed.push_back(inB[i]);
+    doomed.push_back(&stranger);
+    std::shuffle(doomed.begin(), doomed.end(), std::mt19937(7));
+    const auto isDoomed = [&](ZrParameter* p) {
+        return std::find(doomed.begin(), doomed.end(), p) != doomed.end();
+    };
+    std::vector<ZrParameter*> keptA, keptB, shareOfA;
+    std::copy_if(inA.begin(), inA.end(), std::back_inserter(keptA),
+                 [&](auto* p) { return !isDoomed(p); });
+    std::copy_if(inB.begin(), inB.end(), std::back_inserter(keptB),
+                 [&](auto* p) { return !isDoomed(p); });
+    for (ZrParameter* p : doomed)
+        if (a.owns(p))
+            shareOfA.push_back(p);
+    ZrArray<ZrParameter*> given;
+    for (ZrParameter* p : doomed)
+        given.append(p);
+    std::vector<ZrParameter*> hookGot;
+    a.onCheck = [&](ZrArray<ZrParameter*>& share) { hookGot = items(share); };
+
+    manager().deleteParameters(given);
+
+    EXPECT_EQ(hookGot, shareOfA);
+    EXPECT_EQ(items(a.getParameters()), keptA);
+    EXPECT_EQ(items(b.getParameters()), keptB);
+}
+
+} // namespace
+
+namespace {
+
+// A collection reactor that runs its action when told of a coming deletion.
+class DeletionHook : public ZrParameterCollectionReactor {
+public:
+    explicit DeletionHook(std::function<void()> action) : mAction(std::move(action)) {}
+    void parametersToBeDeleted(const ZrArray<ZrParameter*>&) override { mAction(); }
+
+private:
+    std::function<void()> mAction;
+};
+
+TEST_F(CrossCollectionTest, ACollectionUnregisteredDuringTheDeletionSkipsNoOther) {
+    TestCollection c(L"C", log);
+    ZrParameter* c1 = c.add(L"c1");
+    manager().registerCollection(&c, images);
+    DeletionHook unregister([&] { manager().unRegisterCollection(&a); });
+    a.addReactor(&unregister);
+    log.clear();
+
+    manager().deleteParameters(list({a1, b1, c1}));
+
+    EXPECT_THAT(hooksAndScope(),
+                ElementsAre("errorScopeOpened(0,null)", "A.check([a1])", "A.delete([a1])",
+                            "B.check([b1])", "B.delete([b1])", "errorScopeClosed(0,null)"));
+    EXPECT_THAT(items(c.getParameters()), IsEmpty());
+    EXPECT_FALSE(c.owns(c1));
+    manager().unRegisterCollection(&c);
+}
+
+TEST_F(CrossCollectionTest, AManagerDestroyedDuringTheDeletionEndsIt) {
+    DeletionHook destroy([] { ZrParameterManager::destroy(); });
+    a.addReactor(&destroy);
+    log.clear();
+
+    manager().deleteParameters(list({a1, b1}));
+
+    EXPECT_THAT(hooksAndScope(), ElementsAre("errorScopeOpened(0,null)", "A.check([a1])",
+                                             "A.delete([a1])", "errorScopeClosed(0,null)"));
+    EXPECT_EQ(ZrParameterManager::mpParamManager, nullptr);
+    EXPECT_THAT(items(b.getParameters()), ElementsAre(b1, b2));
 }
 
 } // namespace

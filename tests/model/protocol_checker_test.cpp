@@ -16,6 +16,7 @@ namespace {
 class ForgetfulParameter : public TestParameter {
 protected:
     Zrk::ErrorStatus setNameInternal(const ZrString&) override { return Zrk::statusOk; }
+    Zrk::ErrorStatus setExpressionInternal(const ZrString&) override { return Zrk::statusOk; }
 };
 
 } // namespace
@@ -44,15 +45,28 @@ TEST(ProtocolCheckerTest, AWellBehavedParameterIsClean) {
     EXPECT_FALSE(checker.hasPendingChange());
 }
 
-TEST(ProtocolCheckerTest, CatchesAnOverrideThatDoesNotStoreTheName) {
-    ForgetfulParameter parameter;
-    ZrParameterProtocolChecker checker;
-    parameter.addReactor(&checker);
+TEST(ProtocolCheckerTest, CatchesAnOverrideThatDoesNotStoreTheChange) {
+    const struct {
+        const char* what;
+        std::function<Zrk::ErrorStatus(ForgetfulParameter&)> change;
+        const char* violation;
+    } cases[] = {
+        {"name", [](auto& p) { return p.setName(L"width"); },
+         "nameChanged(\"width\") but the name is \"\""},
+        {"expression", [](auto& p) { return p.setExpression(L"2*3"); },
+         "expressionChanged(\"2*3\") but the expression is \"\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgetfulParameter parameter;
+        ZrParameterProtocolChecker checker;
+        parameter.addReactor(&checker);
 
-    parameter.setName(L"width");
+        EXPECT_EQ(c.change(parameter), Zrk::statusOk);
 
-    ASSERT_EQ(checker.violations().size(), 1u);
-    EXPECT_EQ(checker.violations()[0], "nameChanged(\"width\") but the name is \"\"");
+        ASSERT_EQ(checker.violations().size(), 1u);
+        EXPECT_EQ(checker.violations()[0], c.violation);
+    }
 }
 
 TEST(ProtocolCheckerTest, CatchesBrokenNotificationSequences) {

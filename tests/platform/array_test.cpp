@@ -379,3 +379,15 @@ TEST(ZrArrayReleaseTest, GrowthThatThrowsKeepsTheArrayAndLeaksNothing) {
     EXPECT_EQ(array.physicalLength(), 8);
     EXPECT_EQ(*array[7].share, 7); // the sanitizer run proves the new buffer was freed
 }
+
+namespace {
+
+// Growth that the memory cannot serve stops the process instead of going on
+// with a null buffer. Under AddressSanitizer its allocator stops it first.
+TEST(ZrArrayDeathTest, GrowthBeyondTheMemoryAborts) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(ZrArrayDetail::reallocateBytes(nullptr, std::size_t{1} << 62),
+                 "ZrArray: out of memory|allocation-size-too-big|exceeds maximum");
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+// PaletteWidget.cpp - the contents of the parameters palette window.
+#include "PaletteWidget.h"
+
+#include "GroupFilterBox.h"
+#include "ParameterDelegate.h"
+#include "ParameterTableModel.h"
+#include "ParameterTableView.h"
+#include "QtText.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+// Widths in characters of the fixed columns, and of columns that leave it to us.
+constexpr int kFixedWidths[ParameterTableModel::kFixedColumns] = {12, 30, 9, 18};
+constexpr int kDefaultWidth = 24;
+
+} // namespace
+
+PaletteWidget::PaletteWidget(ParameterTableModel* model, QWidget* parent)
+    : QWidget(parent), mpModel(model), mpFilterRow(new QWidget(this)),
+      mpGroupBox(new GroupFilterBox(mpFilterRow)),
+      mpInvertBox(new QCheckBox(tr("Not in group"), mpFilterRow)),
+      mpSearchField(new QLineEdit(this)), mpView(new ParameterTableView(this)),
+      mpDelegate(new ParameterDelegate(this)), mpMenu(new QMenu(this)) {
+    auto* filterLayout = new QHBoxLayout(mpFilterRow);
+    filterLayout->setContentsMargins(0, 0, 0, 0);
+    auto* groupLabel = new QLabel(tr("&Group:"), mpFilterRow);
+    groupLabel->setBuddy(mpGroupBox);
+    filterLayout->addWidget(groupLabel);
+    filterLayout->addWidget(mpGroupBox, 1);
+    filterLayout->addWidget(mpInvertBox);
+    mpInvertBox->setEnabled(false);
+
+    mpSearchField->setPlaceholderText(tr("Find by name"));
+    mpSearchField->setClearButtonEnabled(true);
+
+    mpView->setModel(model);
+    mpView->setItemDelegate(mpDelegate);
+    mpView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mpView->setSelectionMode(QAbstractItemView::SingleSelection);
+    mpView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    mpView->setAlternatingRowColors(true);
+    mpView->verticalHeader()->hide();
+    mpView->verticalHeader()->setDefaultSectionSize(mpView->fontMetrics().height() + 8);
+    mpView->horizontalHeader()->setStretchLastSection(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(mpFilterRow);
+    layout->addWidget(mpSearchField);
+    layout->addWidget(mpView, 1);
+
+    repopulateGroups();
+    applyColumnWidths();
+
+    connect(mpGroupBox, &GroupFilterBox::popupAboutToShow, this, [this] {
+        if (repopulateGroups())
+            emit filterChosen();
+    });
+    connect(mpGroupBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        mpInvertBox->setEnabled(index > 0);
+        emit filterChosen();
+    });
+    connect(mpInvertBox, &QCheckBox::toggled, this, [this] { emit filterChosen(); });
+    connect(mpSearchField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (mpModel)
+            mpModel->setSearchPattern(text);
+    });
+    connect(mpView, &ParameterTableView::contextMenuForRow, this, &PaletteWidget::showContextMenu);
+    connect(mpView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { followCurrentRow(current); });
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { dropHighlight(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                const int row = mpModel ? mpModel->rowOf(mpHighlighted) : -1;
+                if (row >= first && row <= last)
+                    dropHighlight();
+            });
+}
+
+PaletteWidget::~PaletteWidget() {
+    dropHighlight();
+}
+
+void PaletteWidget::applyColumnWidths() {
+    if (!mpModel)
+        return;
+    const int character = mpView->fontMetrics().averageCharWidth();
+    for (int column = 0; column < mpModel->columnCount(); ++column) {
+        int width = mpModel->preferredWidth(column);
+        if (width <= 0)
+            width =
+                column < ParameterTableModel::kFixedColumns ? kFixedWidths[column] : kDefaultWidth;
+        mpView->setColumnWidth(column, width * character + 12);
+    }
+}
+
+bool PaletteWidget::repopulateGroups() {
+    short chosen = -1;
+    QString name;
+    const bool hadGroup = chosenGroup(chosen, name);
+    const QSignalBlocker blocker(mpGroupBox);
+    mpGroupBox->clear();
+    mpGroupBox->addItem(tr("All parameters"), -1);
+    ZrParameterGroupCollection* groups = mpModel ? mpModel->groups() : nullptr;
+    ZrArray<ZrString> names;
+    if (groups)
+        groups->getParameterGroups(names);
+    for (const ZrString& group : names) {
+        short index = -1;
+        if (groups->getGroupNameIndex(group, index) == Zrk::statusOk)
+            mpGroupBox->addItem(toQString(group), static_cast<int>(index));
+    }
+    const int at = hadGroup ? mpGroupBox->findData(static_cast<int>(chosen)) : 0;
+    mpGroupBox->setCurrentIndex(at < 0 ? 0 : at);
+    mpInvertBox->setEnabled(mpGroupBox->currentIndex() > 0);
+    return hadGroup && at < 0;
+}
+
+bool PaletteWidget::chosenGroup(short& index, QString& name) const {
+    const int at = mpGroupBox->currentIndex();
+    if (at <= 0)
+        return false;
+    index = static_cast<short>(mpGroupBox->itemData(at).toInt());
+    name = mpGroupBox->itemText(at);
+    return true;
+}
+
+bool PaletteWidget::isInverted() const {
+    return mpInvertBox->isChecked();
+}
+
+void PaletteWidget::showFilter(short index, bool inverted) {
+    const QSignalBlocker groupBlocker(mpGroupBox);
+    const QSignalBlocker invertBlocker(mpInvertBox);
+    repopulateGroups();
+    const int at = index < 0 ? 0 : mpGroupBox->findData(static_cast<int>(index));
+    mpGroupBox->setCurrentIndex(at < 0 ? 0 : at);
+    mpInvertBox->setChecked(at > 0 && inverted);
+    mpInvertBox->setEnabled(at > 0);
+}
+
+void PaletteWidget::setFilterControlsHidden(bool hidden) {
+    mpFilterRow->setVisible(!hidden);
+}
+
+bool PaletteWidget::filterControlsHidden() const {
+    return mpFilterRow->isHidden();
+}
+
+void PaletteWidget::selectParameter(const ZrParameter* parameter) {
+    const int row = mpModel ? mpModel->rowOf(parameter) : -1;
+    if (row < 0)
+        mpView->setCurrentIndex(QModelIndex());
+    else
+        mpView->setCurrentIndex(mpModel->index(row, ParameterTableModel::kNameColumn));
+}
+
+// The highlight follows the current row: the parameter left is popped, the one
+// reached is pushed.
+void PaletteWidget::followCurrentRow(const QModelIndex& current) {
+    ZrParameter* parameter = mpModel ? mpModel->parameterAt(current.row()) : nullptr;
+    if (parameter == mpHighlighted)
+        return;
+    dropHighlight();
+    mpHighlighted = parameter;
+    if (parameter)
+        parameter->highlight(true, false);
+}
+
+void PaletteWidget::dropHighlight() {
+    ZrParameter* parameter = mpHighlighted;
+    mpHighlighted = nullptr;
+    if (parameter && mpModel && mpModel->rowOf(parameter) >= 0)
+        parameter->highlight(false, false);
+}
+
+void PaletteWidget::showContextMenu(int row, const QPoint& globalPosition) {
+    ZrParameter* parameter = mpModel ? mpModel->parameterAt(row) : nullptr;
+    if (!parameter)
+        return;
+    mpMenu->clear();
+    // An item runs only if its parameter is still in the palette by then.
+    auto stillShown = [this, parameter] { return mpModel && mpModel->rowOf(parameter) >= 0; };
+    ZrArray<ZrString> items;
+    if (parameter->getContextMenuStringItems(items) == Zrk::statusOk && !items.isEmpty()) {
+        for (const ZrString& item : items)
+            connect(mpMenu->addAction(toQString(item)), &QAction::triggered, this,
+                    [parameter, item, stillShown] {
+                        if (stillShown())
+                            parameter->executeContextMenuStringItem(item);
+                    });
+        mpMenu->addSeparator();
+    }
+    connect(mpMenu->addAction(tr("Delete")), &QAction::triggered, this,
+            [this, parameter, stillShown] {
+                if (stillShown())
+                    emit deleteRequested(parameter);
+            });
+    mpMenu->popup(globalPosition);
+}

@@ -1,0 +1,68 @@
+// PaletteWidget.h - the contents of the parameters palette window.
+//
+// A row of filter controls (the group to show, and whether to show the
+// parameters outside it instead), a name search field, and the table of
+// parameters with its editors and context menu. The current row's parameter is
+// highlighted in the drawing while it is current.
+#pragma once
+
+#include <zrparameter/ZrParameters.h>
+
+#include <QPointer>
+#include <QWidget>
+
+class GroupFilterBox;
+class ParameterDelegate;
+class ParameterTableModel;
+class ParameterTableView;
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+
+class PaletteWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PaletteWidget(ParameterTableModel* model, QWidget* parent = nullptr);
+    ~PaletteWidget() override;
+
+    ParameterTableView* view() const { return mpView; }
+    ParameterDelegate* delegate() const { return mpDelegate; }
+    GroupFilterBox* groupBox() const { return mpGroupBox; }
+    QCheckBox* invertBox() const { return mpInvertBox; }
+    QLineEdit* searchField() const { return mpSearchField; }
+    QMenu* contextMenu() const { return mpMenu; }
+
+    // Lists the groups of the model's group collection again, keeping the chosen
+    // one; true when the chosen group is gone and the box fell back to all parameters.
+    bool repopulateGroups();
+    // The chosen group; false when all parameters are shown.
+    bool chosenGroup(short& index, QString& name) const;
+    bool isInverted() const;
+    // Shows a filter chosen elsewhere; a negative index shows all parameters.
+    void showFilter(short index, bool inverted);
+    void setFilterControlsHidden(bool hidden);
+    bool filterControlsHidden() const;
+    void selectParameter(const ZrParameter* parameter);
+
+signals:
+    // The user chose a group or flipped the invert box.
+    void filterChosen();
+    void deleteRequested(ZrParameter* parameter);
+
+private:
+    void applyColumnWidths();
+    void followCurrentRow(const QModelIndex& current);
+    void dropHighlight();
+    void showContextMenu(int row, const QPoint& globalPosition);
+
+    QPointer<ParameterTableModel> mpModel;
+    QWidget* mpFilterRow;
+    GroupFilterBox* mpGroupBox;
+    QCheckBox* mpInvertBox;
+    QLineEdit* mpSearchField;
+    ParameterTableView* mpView;
+    ParameterDelegate* mpDelegate;
+    QMenu* mpMenu;
+    ZrParameter* mpHighlighted = nullptr;
+};

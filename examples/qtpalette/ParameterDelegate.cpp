@@ -1,0 +1,66 @@
+// ParameterDelegate.cpp - the editors of the palette's cells.
+#include "ParameterDelegate.h"
+
+#include "ParameterTableModel.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+
+ParameterDelegate::ParameterDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void ParameterDelegate::setPredefinedExpressions(const QStringList& expressions) {
+    mPredefinedExpressions = expressions;
+}
+
+QWidget* ParameterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                         const QModelIndex& index) const {
+    const auto* model = qobject_cast<const ParameterTableModel*>(index.model());
+    const QStringList choices = model ? model->choices(index) : QStringList();
+    QWidget* editor = nullptr;
+    if (!choices.isEmpty()) {
+        auto* box = new QComboBox(parent);
+        box->addItems(choices);
+        // A chosen value is the whole edit: hand it over and close.
+        connect(box, &QComboBox::activated, this, [this, box](int) {
+            auto* self = const_cast<ParameterDelegate*>(this);
+            emit self->commitData(box);
+            emit self->closeEditor(box);
+        });
+        editor = box;
+    } else {
+        auto* line = new QLineEdit(parent);
+        line->setFrame(false);
+        if (index.column() == ParameterTableModel::kExpressionColumn &&
+            !mPredefinedExpressions.isEmpty()) {
+            auto* completer = new QCompleter(mPredefinedExpressions, line);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            completer->setFilterMode(Qt::MatchContains);
+            line->setCompleter(completer);
+        }
+        editor = line;
+    }
+    mpEditor = editor;
+    return editor;
+}
+
+void ParameterDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        const int at = box->findText(index.data(Qt::EditRole).toString());
+        if (at >= 0)
+            box->setCurrentIndex(at);
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void ParameterDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        if (box->currentIndex() >= 0)
+            model->setData(index, box->currentIndex(), ParameterTableModel::kChoiceRole);
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+}

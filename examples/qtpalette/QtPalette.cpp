@@ -1,0 +1,321 @@
+// QtPalette.cpp - the parameters palette as a Qt Widgets dock window.
+#include "QtPalette.h"
+
+#include "ErrorTaskDialog.h"
+#include "PaletteWidget.h"
+#include "ParameterDelegate.h"
+#include "ParameterTableModel.h"
+#include "ParameterTableView.h"
+#include "QtText.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace {
+
+QStringList toStringList(const ZrArray<ZrString>& texts) {
+    QStringList list;
+    for (const ZrString& text : texts)
+        list << toQString(text);
+    return list;
+}
+
+} // namespace
+
+QtPalette::QtPalette() : mpModel(std::make_unique<ParameterTableModel>()) {
+    QObject::connect(
+        mpModel.get(), &ParameterTableModel::editRefused, mpModel.get(),
+        [this](Zrk::ErrorStatus status, const QString& message, const QString& detail) {
+            if (mpDialog)
+                mpDialog->showError(status, message, detail);
+            else
+                std::fprintf(stderr, "[palette] %s: %s\n", Zrk::statusName(status),
+                             message.toUtf8().constData());
+        });
+}
+
+QtPalette::~QtPalette() {
+    if (mpManager && ZrParameterManager::mpParamManager == mpManager)
+        mpManager->removeReactor(this);
+    if (mpDock && !mpDock->parent())
+        delete mpDock;
+}
+
+bool QtPalette::hasApplication() const {
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+QDockWidget* QtPalette::dock() {
+    if (mpDock || !hasApplication())
+        return mpDock;
+    auto* dock = new QDockWidget(QObject::tr("Parameters"));
+    dock->setObjectName(QStringLiteral("ParametersPalette"));
+    auto* widget = new PaletteWidget(mpModel.get(), dock);
+    dock->setWidget(widget);
+    dock->hide();
+    mpDock = dock;
+    mpWidget = widget;
+    mpDialog = new ErrorTaskDialog(widget);
+
+    widget->delegate()->setPredefinedExpressions(toStringList(mPredefinedExpressions));
+    widget->searchField()->setText(mpModel->searchPattern());
+    widget->setFilterControlsHidden(mFilterTreeHidden);
+    if (mpOwnFilter)
+        widget->showFilter(mpOwnFilter->getGroupIndex(), mpOwnFilter->isInverted());
+    QObject::connect(widget, &PaletteWidget::filterChosen, widget,
+                     [this] { applyFilterControls(); });
+    QObject::connect(widget, &PaletteWidget::deleteRequested, widget,
+                     [this](ZrParameter* parameter) { deleteParameter(parameter); });
+    return mpDock;
+}
+
+PaletteWidget* QtPalette::widget() const {
+    return mpWidget;
+}
+
+ErrorTaskDialog* QtPalette::errorDialog() const {
+    return mpDialog;
+}
+
+void QtPalette::initialize(ZrParameterManager* manager) {
+    if (manager != mpManager) {
+        if (mpManager && ZrParameterManager::mpParamManager == mpManager)
+            mpManager->removeReactor(this);
+        mpManager = manager;
+        if (mpManager)
+            mpManager->addReactor(this);
+    }
+    dock();
+}
+
+bool QtPalette::show(bool show, bool activate) {
+    mShown = show;
+    if (QDockWidget* window = dock()) {
+        window->setVisible(show);
+        if (show && activate) {
+            window->raise();
+            window->activateWindow();
+        }
+    }
+    return true;
+}
+
+// Brings the palette back, docked where its host put it.
+bool QtPalette::restore(bool restore) {
+    if (restore) {
+        if (QDockWidget* window = dock()) {
+            if (window->isFloating() && window->parentWidget())
+                window->setFloating(false);
+            window->show();
+        }
+        mShown = true;
+    }
+    return IsVisible();
+}
+
+bool QtPalette::IsVisible() const {
+    return mpDock ? !mpDock->isHidden() : mShown;
+}
+
+void QtPalette::cancelCurrentEdit() {
+    if (mpWidget)
+        mpWidget->view()->cancelEdit();
+}
+
+void QtPalette::setESWLockUpdate(bool lock) {
+    mpModel->setUpdateLock(lock);
+}
+
+void QtPalette::setFilterLock(bool lock) {
+    mpModel->setFilterLock(lock);
+}
+
+void QtPalette::SetImageListAndIndexPair(CImageList&, ZrParameterCollection* collection) {
+    mpRegistering = collection;
+}
+
+Zrk::ErrorStatus QtPalette::updateParameterDataInUI(const ZrParameter* parameter) {
+    if (!parameter)
+        return Zrk::statusNullArgument;
+    mpModel->updateParameter(parameter);
+    return Zrk::statusOk;
+}
+
+// The palette shows one collection; the bulk fill at registration names its
+// collection beforehand, and a single addition is known by its owner.
+Zrk::ErrorStatus QtPalette::addParameterDataInUI(ZrParameter* parameter, int mode) {
+    if (!parameter)
+        return Zrk::statusNullArgument;
+    ZrParameterCollection* shown = mpModel->collection();
+    if (shown && (parameter->getOwner() == shown || (mode == 0 && mpRegistering == shown)))
+        mpModel->addParameter(parameter);
+    return Zrk::statusOk;
+}
+
+void QtPalette::deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) {
+    mpModel->removeParameters(parameters);
+}
+
+void QtPalette::repopulateGroupDataInUI(ZrParameterGroupCollection* groupCollection) {
+    mpModel->setGroups(groupCollection);
+    refresh(false);
+    if (!groupCollection && !mpWidget)
+        useFilter(nullptr, nullptr);
+}
+
+Zrk::ErrorStatus QtPalette::updateCurrentGroupDataInUI(const ZrParameter* parameter) {
+    return updateParameterDataInUI(parameter);
+}
+
+void QtPalette::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& message,
+                                    const ZrString& detail) {
+    ++mRefusalsShown;
+    mpModel->describeRefusal(toQString(message));
+    if (mpDialog) {
+        mpDialog->showError(status, toQString(message), toQString(detail));
+        return;
+    }
+    std::fprintf(stderr, "[palette] %s: %s", Zrk::statusName(status), message.toUtf8().c_str());
+    if (!detail.isEmpty())
+        std::fprintf(stderr, " (%s)", detail.toUtf8().c_str());
+    std::fprintf(stderr, "\n");
+}
+
+void QtPalette::markInvalidCell() {
+    mpModel->markEditedCellInvalid();
+}
+
+bool QtPalette::isListControlDeleted() const {
+    return mpWidget.isNull();
+}
+
+// A forced refresh reads everything afresh; a plain one redraws what is shown
+// and lists the groups again, whose names may have changed without a word.
+void QtPalette::refresh(bool force) {
+    if (force)
+        mpModel->rebuild();
+    if (!mpWidget)
+        return;
+    if (mpWidget->repopulateGroups()) {
+        applyFilterControls();
+    } else if (mpOwnFilter) {
+        short index = -1;
+        QString name;
+        if (mpWidget->chosenGroup(index, name) && index == mpOwnFilter->getGroupIndex())
+            mpOwnFilter->renameGroupFilter(toZrString(name));
+    }
+    mpWidget->view()->viewport()->update();
+}
+
+Zrk::ErrorStatus QtPalette::setPredefinedExpressions(const ZrArray<ZrString>& expressions) {
+    mPredefinedExpressions = expressions;
+    if (mpWidget)
+        mpWidget->delegate()->setPredefinedExpressions(toStringList(expressions));
+    return Zrk::statusOk;
+}
+
+void QtPalette::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
+    expressions = mPredefinedExpressions;
+}
+
+void QtPalette::activeCollectionChanged(ZrParameterCollection* collection) {
+    mpModel->setCollection(collection);
+}
+
+void QtPalette::resetSearchPattern() {
+    if (mpWidget)
+        mpWidget->searchField()->clear();
+    mpModel->setSearchPattern(QString());
+}
+
+void QtPalette::hideFilterTree(bool hide) {
+    mFilterTreeHidden = hide;
+    if (mpWidget) {
+        mpWidget->setFilterControlsHidden(hide);
+        if (hide)
+            mpWidget->showFilter(-1, false);
+    }
+    if (hide)
+        useFilter(nullptr, nullptr);
+}
+
+void QtPalette::setFilter(ZrParameterFilter* filter) {
+    if (auto* group = dynamic_cast<ZrParameterGroupFilter*>(filter)) {
+        ZrString name;
+        group->getGroupName(name);
+        auto copy = std::make_unique<ZrParameterGroupFilter>(name, group->getGroupIndex());
+        copy->setInvertFilter(group->isInverted());
+        if (mpWidget)
+            mpWidget->showFilter(group->getGroupIndex(), group->isInverted());
+        useFilter(std::move(copy), nullptr);
+        return;
+    }
+    if (mpWidget)
+        mpWidget->showFilter(-1, false);
+    useFilter(nullptr, filter);
+}
+
+void QtPalette::setCurrentRow(const ZrParameter* parameter) {
+    if (mpWidget)
+        mpWidget->selectParameter(parameter);
+}
+
+// The model moves to the new filter before the old one is freed.
+void QtPalette::useFilter(std::unique_ptr<ZrParameterGroupFilter> filter,
+                          ZrParameterFilter* other) {
+    ZrParameterFilter* next = filter ? filter.get() : other;
+    if (next == mpFilter)
+        return;
+    mpFilter = next;
+    mpModel->setFilter(next);
+    mpOwnFilter = std::move(filter);
+}
+
+void QtPalette::applyFilterControls() {
+    if (!mpWidget)
+        return;
+    short index = -1;
+    QString name;
+    if (!mpWidget->chosenGroup(index, name)) {
+        useFilter(nullptr, nullptr);
+        return;
+    }
+    const bool inverted = mpWidget->isInverted();
+    if (mpOwnFilter && mpFilter == mpOwnFilter.get() && mpOwnFilter->getGroupIndex() == index &&
+        mpOwnFilter->isInverted() == inverted) {
+        mpOwnFilter->renameGroupFilter(toZrString(name));
+        return;
+    }
+    auto filter = std::make_unique<ZrParameterGroupFilter>(toZrString(name), index);
+    filter->setInvertFilter(inverted);
+    useFilter(std::move(filter), nullptr);
+}
+
+void QtPalette::deleteParameter(ZrParameter* parameter) {
+    if (!mpManager)
+        return;
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(parameter);
+    const int shownBefore = mRefusalsShown;
+    mpManager->deleteParameters(doomed);
+    // A collection that said why has been heard already.
+    if (mpModel->holds(parameter) && mpDialog && mRefusalsShown == shownBefore)
+        mpDialog->showError(
+            QObject::tr("\"%1\" was not deleted.").arg(toQString(parameter->getName())),
+            QObject::tr("The collection that holds it refused the deletion."));
+}
+
+void QtPalette::collectionToBeUnregistered(ZrParameterCollection* collection) {
+    if (collection == mpRegistering)
+        mpRegistering = nullptr;
+    if (collection == mpModel->collection())
+        mpModel->setCollection(nullptr);
+}
+
+void QtPalette::groupCollectionToBeUnregistered(ZrParameterGroupCollection* groupCollection) {
+    if (groupCollection == mpModel->groups())
+        repopulateGroupDataInUI(nullptr);
+}
