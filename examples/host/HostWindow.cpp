@@ -77,7 +77,8 @@ bool runInWindow(Session& session, std::ostringstream& output, std::istream* scr
     using DockFunction = QDockWidget* (*)();
     QDockWidget* dock = nullptr;
     if (void* module = ZrHost::loadedModuleHandle(L"ZrParameter.zmx"))
-        if (auto palette = reinterpret_cast<DockFunction>(ZrOs::findOwnSymbol(module, "zrPaletteDock")))
+        if (auto palette =
+                reinterpret_cast<DockFunction>(ZrOs::findOwnSymbol(module, "zrPaletteDock")))
             dock = palette();
     HostWindow window(session, output, dock);
     window.show();

@@ -1,10 +1,10 @@
 // main.cpp - zrhost, a console host application for the ZrParameter module.
 //
-// Plays the CAD host: loads the module's library, checks its interface version, sends the load message, loads the plug-ins and sends them
-// theirs (the first use of the manager loads the palette module "ZrParameter.zmx"
-// from the module folders), runs a session of commands from a script file or the
-// terminal, and at the end sends the unload message to the plug-ins, the last
-// loaded first, and then to the framework.
+// Plays the CAD host: loads the module's library, checks its interface version, sends the load
+// message, loads the plug-ins and sends them theirs (the first use of the manager loads the palette
+// module "ZrParameter.zmx" from the module folders), runs a session of commands from a script file
+// or the terminal, and at the end sends the unload message to the plug-ins, the last loaded first,
+// and then to the framework.
 //
 // Usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] [--plugin FILE]... [script | -]
 //   --gui          runs the session in a window with the Qt palette docked above a

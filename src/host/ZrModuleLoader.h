@@ -8,8 +8,8 @@
 /// loaded, so that a test program never picks up a module lying beside it by
 /// accident.
 ///
-/// A module name must be a plain file name: no folder, no drive or root, no '/'
-/// or '\' on any system, and not "." or "..", so that a name can never reach a
+/// A module name must be a plain file name: no folder, no drive or root, no slash
+/// or backslash on any system, and not "." or "..", so that a name can never reach a
 /// file outside the search path. Loading opens the file and sends the load
 /// message through the module's own exported zrrxEntryPoint(1, handle); a file
 /// that exports none of its own is opened but not started. A module is loaded
@@ -39,7 +39,7 @@ ZR_PARAMETER_API bool loadModuleByName(const wchar_t* moduleName);
 ZR_PARAMETER_API void* loadedModuleHandle(const wchar_t* moduleName);
 
 /// True for a plain file name, the only kind of module name that is looked for:
-/// not empty, not "." or "..", and without '/', '\' or ':'.
+/// not empty, not "." or "..", and without a slash, a backslash or a colon.
 ZR_PARAMETER_API bool isPlainFileName(const wchar_t* name);
 
 /// The folders a module is looked for in, in order: the search path's, then
