@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     const fs::path folder = ZrOs::programFile().value_or(fs::path()).parent_path();
     const fs::path installed = (folder / ZRHOST_INSTALLED_MODULE_FOLDER).lexically_normal();
     fs::path::string_type modulePath = folderList({folder, installed});
-    bool modulePathGiven = false;
+    [[maybe_unused]] bool modulePathGiven = false; // read only by the window host
     bool gui = false;
     std::string screenshot;
     std::vector<std::string> plugins;
