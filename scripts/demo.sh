@@ -10,4 +10,4 @@ build=$root/build
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" --target zrhost >/dev/null
 
-exec "$build/bin/zrhost" --plugin zrsample.so "${1:-$root/examples/demo.zrs}"
+exec "$build/bin/zrhost" --plugin zrsample.zmx "${1:-$root/examples/demo.zrs}"

@@ -99,7 +99,7 @@ echo "transcript matches session.expected ($(wc -l <"$work/session.out") lines)"
 
 echo "-- the installed sample plug-in in the installed zrhost, with the demo session"
 status=0
-env -u ZR_MODULE_PATH -u LD_LIBRARY_PATH timeout 60 "$prefix/bin/zrhost" --plugin zrsample.so \
+env -u ZR_MODULE_PATH -u LD_LIBRARY_PATH timeout 60 "$prefix/bin/zrhost" --plugin zrsample.zmx \
   "$root/examples/demo.zrs" >"$work/demo.out" 2>"$work/demo.err" || status=$?
 diff -u "$root/tests/examples/demo.expected" "$work/demo.out" || fail "the demo transcript differs"
 [ "$status" -eq 0 ] && [ ! -s "$work/demo.err" ] ||

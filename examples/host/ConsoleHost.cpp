@@ -1,7 +1,7 @@
 // ConsoleHost.cpp - the host services of the console host application.
 #include "ConsoleHost.h"
 
-#include <dlfcn.h>
+#include <zrparameter/host/os/ZrOs.h>
 
 #include <cstdio>
 
@@ -15,7 +15,7 @@ void ConsoleCoreServices::modelessOperationEnded(const wchar_t* context) {
     DefaultCoreServices::modelessOperationEnded(context);
 }
 
-ConsoleHost::ConsoleHost(const std::string& moduleFolders) {
+ConsoleHost::ConsoleHost(const std::filesystem::path::string_type& moduleFolders) {
     ZrHost::setModuleSearchPath(moduleFolders);
     ZrHost::install(&mCore);
     mpDocument = zrDocManagerPtr()->addDocument(std::make_unique<ZrApDocument>(&mDatabase));
@@ -31,9 +31,9 @@ PaletteControls ConsoleHost::paletteControls() const {
     void* module = ZrHost::loadedModuleHandle(L"ZrParameter.zmx");
     if (!module)
         return controls;
-    controls.setCurrentRow =
-        reinterpret_cast<void (*)(const ZrParameter*)>(dlsym(module, "zrPaletteSetCurrentRow"));
-    controls.setFilter =
-        reinterpret_cast<void (*)(ZrParameterFilter*)>(dlsym(module, "zrPaletteSetFilter"));
+    controls.setCurrentRow = reinterpret_cast<void (*)(const ZrParameter*)>(
+        ZrOs::findOwnSymbol(module, "zrPaletteSetCurrentRow"));
+    controls.setFilter = reinterpret_cast<void (*)(ZrParameterFilter*)>(
+        ZrOs::findOwnSymbol(module, "zrPaletteSetFilter"));
     return controls;
 }

@@ -9,7 +9,7 @@
 
 #include <zrparameter/ZrParameters.h>
 
-#include <string>
+#include <filesystem>
 
 class ConsoleCoreServices : public ZrHost::DefaultCoreServices {
 public:
@@ -19,7 +19,8 @@ public:
 
 class ConsoleHost {
 public:
-    explicit ConsoleHost(const std::string& moduleFolders);
+    // `moduleFolders`: a folder list as ZR_MODULE_PATH takes it.
+    explicit ConsoleHost(const std::filesystem::path::string_type& moduleFolders);
     ~ConsoleHost();
     ConsoleHost(const ConsoleHost&) = delete;
     ConsoleHost& operator=(const ConsoleHost&) = delete;

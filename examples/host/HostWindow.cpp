@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include <dlfcn.h>
+#include <zrparameter/host/os/ZrOs.h>
 
 #include <iostream>
 
@@ -77,7 +77,8 @@ bool runInWindow(Session& session, std::ostringstream& output, std::istream* scr
     using DockFunction = QDockWidget* (*)();
     QDockWidget* dock = nullptr;
     if (void* module = ZrHost::loadedModuleHandle(L"ZrParameter.zmx"))
-        if (auto palette = reinterpret_cast<DockFunction>(dlsym(module, "zrPaletteDock")))
+        if (auto palette =
+                reinterpret_cast<DockFunction>(ZrOs::findOwnSymbol(module, "zrPaletteDock")))
             dock = palette();
     HostWindow window(session, output, dock);
     window.show();

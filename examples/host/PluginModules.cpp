@@ -2,44 +2,21 @@
 #include "PluginModules.h"
 
 #include <zrparameter/host/ZrModuleLoader.h>
+#include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/module/ZrModuleMessages.h>
 
-#include <dlfcn.h>
-#include <link.h>
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-bool isRegularFile(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// The loader's message without the file name it starts with: the caller names the file.
-std::string loaderMessage(const std::string& path) {
-    const char* text = dlerror();
-    std::string message = text ? text : "unknown error";
-    if (message.rfind(path + ": ", 0) == 0)
-        message.erase(0, path.size() + 2);
-    return message;
-}
-
 using EntryPoint = int (*)(int, void*);
 
-// The library's own zrrxEntryPoint, or null: dlsym also finds the symbol in the
-// libraries it depends on, so the object that defines it must be this one.
-EntryPoint ownEntryPoint(void* handle) {
-    void* symbol = dlsym(handle, "zrrxEntryPoint");
-    link_map* own = nullptr;
-    link_map* definer = nullptr;
-    Dl_info info{};
-    if (!symbol || dlinfo(handle, RTLD_DI_LINKMAP, &own) != 0 ||
-        !dladdr1(symbol, &info, reinterpret_cast<void**>(&definer), RTLD_DL_LINKMAP) ||
-        definer != own)
-        return nullptr;
-    return reinterpret_cast<EntryPoint>(symbol);
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
 }
 
 } // namespace
@@ -48,40 +25,40 @@ PluginModules::~PluginModules() {
     unloadAll();
 }
 
-std::string PluginModules::locate(const std::string& file, std::string& why) {
-    if (file.find('/') != std::string::npos) {
-        if (isRegularFile(file))
-            return file;
+fs::path PluginModules::locate(const std::string& file, std::string& why) {
+    const fs::path given = ZrOs::pathFromUtf8(file);
+    if (given.has_parent_path() || given.has_root_path()) {
+        if (isRegularFile(given))
+            return given;
         why = "no such file";
-        return "";
+        return {};
     }
-    for (const std::string& folder : ZrHost::moduleSearchFolders()) {
-        const std::string path = folder + "/" + file;
-        if (isRegularFile(path))
-            return path;
-    }
+    for (const fs::path& folder : ZrHost::moduleSearchFolders())
+        if (isRegularFile(folder / given))
+            return folder / given;
     why = "not found in the module folders";
-    return "";
+    return {};
 }
 
 bool PluginModules::load(const std::string& file, std::string& why) {
-    const std::string path = locate(file, why);
+    const fs::path path = locate(file, why);
     if (path.empty())
         return false;
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::string reason;
+    void* handle = ZrOs::openLibrary(path, reason);
     if (!handle) {
-        why = "cannot be opened: " + loaderMessage(path);
+        why = "cannot be opened: " + reason;
         return false;
     }
     if (std::any_of(mModules.begin(), mModules.end(),
                     [&](const Module& module) { return module.handle == handle; })) {
-        dlclose(handle); // drops the reference this call added
+        ZrOs::closeLibrary(handle); // drops the reference this call added
         why = "it is loaded already";
         return false;
     }
-    const EntryPoint entry = ownEntryPoint(handle);
+    const auto entry = reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint"));
     if (!entry) {
-        dlclose(handle); // none of its code has run but its static initialisers
+        ZrOs::closeLibrary(handle); // none of its code has run but its static initialisers
         why = "it exports no zrrxEntryPoint of its own";
         return false;
     }

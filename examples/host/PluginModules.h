@@ -1,6 +1,6 @@
 // PluginModules.h - the plug-in modules a host program has loaded.
 //
-// A plug-in is a shared library that exports its own zrrxEntryPoint (see
+// A plug-in is a shared library (a DLL on Windows) that exports its own zrrxEntryPoint (see
 // <zrparameter/module/ZrPluginModule.h>). load() opens it, checks that the entry
 // point found is the plug-in's own and not one of a library it depends on (the
 // framework exports one too), and sends it the load message. unloadAll() sends
@@ -12,6 +12,7 @@
 // process ends, so that nothing a plug-in left behind points into unmapped code.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ private:
         int (*entry)(int, void*);
     };
 
-    static std::string locate(const std::string& file, std::string& why);
+    static std::filesystem::path locate(const std::string& file, std::string& why);
 
     std::vector<Module> mModules;
 };

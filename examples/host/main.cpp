@@ -1,33 +1,35 @@
 // main.cpp - zrhost, a console host application for the ZrParameter module.
 //
-// Plays the CAD host on Linux: loads the module's shared library, checks its
-// interface version, sends the load message, loads the plug-ins and sends them
-// theirs (the first use of the manager loads the palette module "ZrParameter.zmx"
-// from the module folders), runs a session of commands from a script file or the
-// terminal, and at the end sends the unload message to the plug-ins, the last
-// loaded first, and then to the framework.
+// Plays the CAD host: loads the module's library, checks its interface version, sends the load
+// message, loads the plug-ins and sends them theirs (the first use of the manager loads the palette
+// module "ZrParameter.zmx" from the module folders), runs a session of commands from a script file
+// or the terminal, and at the end sends the unload message to the plug-ins, the last loaded first,
+// and then to the framework.
 //
 // Usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] [--plugin FILE]... [script | -]
 //   --gui          runs the session in a window with the Qt palette docked above a
 //                  command line (when built with Qt); the palette module is looked
 //                  for in the "qt" folder beside each module folder first
 //   --screenshot   with --gui: writes a PNG of the window after the script and ends
-//   --module-path  colon-separated folders to look for modules in, instead of
-//                  the program's own folder and the installed module folder
-//                  beside it ("" looks nowhere but ZR_MODULE_PATH)
+//   --module-path  folders to look for modules in, separated by ';' on Windows
+//                  and ':' elsewhere, instead of the program's own folder and the
+//                  installed module folder beside it ("" looks nowhere but
+//                  ZR_MODULE_PATH)
 //   --plugin       a plug-in module to load; a bare file name is looked for in
 //                  the module folders. May be given more than once.
 //   script         the session's commands; without it, or with "-", standard input.
+// Arguments are read as Unicode on every system, and output is UTF-8.
 // Exit status: 0, or the number of bad lines and plug-ins that did not load (at
 // most 125); 2 when the module cannot be started.
 #include "ConsoleHost.h"
 #include "PluginModules.h"
 #include "Session.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
+#include <zrparameter/host/os/ZrOs.h>
 
+#include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -39,6 +41,8 @@
 #include <QApplication>
 #endif
 
+namespace fs = std::filesystem;
+
 namespace {
 
 constexpr int kInterfaceVersion = 0x150000;
@@ -46,31 +50,24 @@ constexpr int kInterfaceVersion = 0x150000;
 using EntryPoint = int (*)(int, void*);
 using ApiVersion = int (*)(int);
 
-std::string programFolder() {
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return ".";
-    std::string text(path, static_cast<std::size_t>(length));
-    return text.substr(0, text.find_last_of('/'));
-}
-
 // Opens the module library and sends the load message; null when it cannot. The
-// program links the library, so this finds the copy already loaded.
+// program links the library, so this finds the copy already loaded; the build
+// names its file (zrparameter.dll, libzrparameter.so.0.2, ...).
 EntryPoint loadModuleLibrary() {
-    const std::string path = ZRHOST_LIBRARY_FILE;
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    const fs::path path = ZRHOST_LIBRARY_FILE;
+    std::string error;
+    void* library = ZrOs::openLibrary(path, error);
     if (!library) {
-        std::fprintf(stderr, "zrhost: cannot open %s: %s\n", path.c_str(), dlerror());
+        std::fprintf(stderr, "zrhost: cannot open %s: %s\n", ZRHOST_LIBRARY_FILE, error.c_str());
         return nullptr;
     }
-    auto version = reinterpret_cast<ApiVersion>(dlsym(library, "zrrxGetApiVersion"));
-    auto entry = reinterpret_cast<EntryPoint>(dlsym(library, "zrrxEntryPoint"));
+    auto version = reinterpret_cast<ApiVersion>(ZrOs::findOwnSymbol(library, "zrrxGetApiVersion"));
+    auto entry = reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(library, "zrrxEntryPoint"));
     if (!version || !entry) {
-        std::fprintf(stderr, "zrhost: %s is not a ZrParameter module\n", path.c_str());
+        std::fprintf(stderr, "zrhost: %s is not a ZrParameter module\n", ZRHOST_LIBRARY_FILE);
         return nullptr;
     }
-    const int answer = version(static_cast<int>(getpid()));
+    const int answer = version(ZrOs::processId());
     version(0); // a zero ends the handshake, so a later loader starts afresh
     if (answer != kInterfaceVersion) {
         std::fprintf(stderr, "zrhost: interface version 0x%x, expected 0x%x\n",
@@ -83,32 +80,45 @@ EntryPoint loadModuleLibrary() {
     return entry;
 }
 
+// A folder list in the system's own form.
+fs::path::string_type folderList(std::initializer_list<fs::path> folders) {
+    fs::path::string_type list;
+    for (const fs::path& folder : folders) {
+        if (!list.empty())
+            list += ZrOs::kPathListSeparator;
+        list += folder.native();
+    }
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    ZrOs::useUtf8Console();
+    const std::vector<std::string> arguments = ZrOs::programArguments(argc, argv);
     // The build tree keeps the modules beside the program; an installed tree in
     // its module folder, found relative to the program.
-    const std::string folder = programFolder();
-    const std::string installed = folder + "/" + ZRHOST_INSTALLED_MODULE_FOLDER;
-    std::string modulePath = folder + ":" + installed;
-    bool modulePathGiven = false;
+    const fs::path folder = ZrOs::programFile().value_or(fs::path()).parent_path();
+    const fs::path installed = (folder / ZRHOST_INSTALLED_MODULE_FOLDER).lexically_normal();
+    fs::path::string_type modulePath = folderList({folder, installed});
+    [[maybe_unused]] bool modulePathGiven = false; // read only by the window host
     bool gui = false;
     std::string screenshot;
     std::vector<std::string> plugins;
-    const char* scriptName = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--module-path" && i + 1 < argc) {
-            modulePath = argv[++i];
+    const std::string* scriptName = nullptr;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--module-path" && i + 1 < arguments.size()) {
+            modulePath = ZrOs::pathFromUtf8(arguments[++i]).native();
             modulePathGiven = true;
         } else if (argument == "--gui")
             gui = true;
-        else if (argument == "--screenshot" && i + 1 < argc)
-            screenshot = argv[++i];
-        else if (argument == "--plugin" && i + 1 < argc)
-            plugins.push_back(argv[++i]);
+        else if (argument == "--screenshot" && i + 1 < arguments.size())
+            screenshot = arguments[++i];
+        else if (argument == "--plugin" && i + 1 < arguments.size())
+            plugins.push_back(arguments[++i]);
         else if (!scriptName && (argument == "-" || argument.rfind("--", 0) != 0))
-            scriptName = argv[i];
+            scriptName = &arguments[i];
         else {
             std::fprintf(stderr, "usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] "
                                  "[--plugin FILE]... [script | -]\n");
@@ -129,7 +139,8 @@ int main(int argc, char** argv) {
         static char* qtArgv[] = {argv[0], nullptr};
         application = std::make_unique<QApplication>(qtArgc, qtArgv);
         if (!modulePathGiven)
-            modulePath = folder + "/qt:" + installed + "/qt:" + modulePath;
+            modulePath = folderList({folder / "qt", installed / "qt"}) + ZrOs::kPathListSeparator +
+                         modulePath;
     }
 #else
     if (gui) {
@@ -137,12 +148,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
-    const bool fromStdin = !scriptName || std::string(scriptName) == "-";
+    const bool fromStdin = !scriptName || *scriptName == "-";
     std::ifstream script;
     if (!fromStdin) {
-        script.open(scriptName);
+        script.open(ZrOs::pathFromUtf8(*scriptName));
         if (!script) {
-            std::fprintf(stderr, "zrhost: cannot read %s\n", scriptName);
+            std::fprintf(stderr, "zrhost: cannot read %s\n", scriptName->c_str());
             return 2;
         }
     }
@@ -185,7 +196,7 @@ int main(int argc, char** argv) {
                 ++errors;
 #endif
         } else {
-            const bool terminal = fromStdin && isatty(STDIN_FILENO);
+            const bool terminal = fromStdin && ZrOs::standardInputIsTerminal();
             session.run(fromStdin ? std::cin : static_cast<std::istream&>(script),
                         terminal ? "zrhost> " : "", !terminal);
         }

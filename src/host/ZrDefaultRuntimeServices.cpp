@@ -3,10 +3,9 @@
 
 #include "host/ZrStringTable.h"
 #include <zrparameter/host/ZrModuleLoader.h>
+#include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrRxDictionary.h>
 #include <zrparameter/platform/ZrRxDynamicLinker.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,41 +24,33 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Loaded string tables by canonical path. Never released: resource modules stay
-// open until the process ends.
-std::map<fs::path, std::unique_ptr<ZrStringTable>>& loadedTables() {
-    static auto* tables = new std::map<fs::path, std::unique_ptr<ZrStringTable>>();
-    return *tables;
-}
-
-// Any object of the library: dladdr names the file that holds it.
+// Any object of the library: the operating system names the file that holds it.
 const char gLibraryAnchor = 0;
 
-// The folder of the shared library that holds this code.
-std::optional<fs::path> libraryFolder() {
-    Dl_info info{};
-    if (!dladdr(&gLibraryAnchor, &info) || !info.dli_fname)
-        return std::nullopt;
-    return fs::absolute(fs::path(info.dli_fname)).parent_path();
-}
-
 std::vector<fs::path> searchFolders() {
-    std::vector<fs::path> folders;
-    for (const std::string& folder : environmentModuleFolders())
-        folders.emplace_back(folder);
-    if (const auto folder = libraryFolder())
-        folders.push_back(*folder);
+    std::vector<fs::path> folders = environmentModuleFolders();
+    if (const auto library = ZrOs::moduleFileOf(&gLibraryAnchor))
+        folders.push_back(library->parent_path());
     return folders;
 }
 
-std::optional<fs::path> findModule(const std::string& name) {
+// A name with a folder in it is taken as a path, as LoadLibraryExW takes it.
+std::optional<fs::path> findModule(const fs::path& name) {
     std::error_code error;
-    if (name.find('/') != std::string::npos)
+    if (name.has_parent_path())
         return fs::is_regular_file(name, error) ? std::optional<fs::path>(name) : std::nullopt;
     for (const fs::path& folder : searchFolders())
         if (fs::is_regular_file(folder / name, error))
             return folder / name;
     return std::nullopt;
+}
+
+#if !defined(_WIN32)
+// Loaded string tables by canonical path. Never released: resource modules stay
+// open until the process ends.
+std::map<fs::path, std::unique_ptr<ZrStringTable>>& loadedTables() {
+    static auto* tables = new std::map<fs::path, std::unique_ptr<ZrStringTable>>();
+    return *tables;
 }
 
 HMODULE asHandle(ZrStringTable* table) {
@@ -72,6 +63,21 @@ const ZrStringTable* tableOf(HMODULE module) {
             return table.get();
     return nullptr;
 }
+
+HMODULE openStringTable(const fs::path& file) {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(file, error);
+    const fs::path& key = error ? file : canonical;
+    auto& tables = loadedTables();
+    if (const auto loaded = tables.find(key); loaded != tables.end())
+        return asHandle(loaded->second.get());
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return nullptr;
+    auto table = std::make_unique<ZrStringTable>(ZrStringTable::read(in));
+    return asHandle((tables[key] = std::move(table)).get());
+}
+#endif
 
 } // namespace
 
@@ -92,30 +98,33 @@ bool DefaultRuntimeServices::loadModule(const wchar_t* moduleName, bool, bool) {
     return loadModuleByName(moduleName);
 }
 
-HMODULE DefaultRuntimeServices::loadLibrary(const wchar_t* fileName, HANDLE, unsigned long) {
-    const std::string name = ZrString(fileName).toUtf8();
-    const auto found = name.empty() ? std::nullopt : findModule(name);
+HMODULE DefaultRuntimeServices::loadLibrary(const wchar_t* fileName, HANDLE,
+                                            [[maybe_unused]] unsigned long flags) {
+    if (!fileName || !*fileName)
+        return nullptr;
+    const auto found = findModule(ZrOs::pathFromWide(fileName));
     if (!found)
         return nullptr;
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(*found, error);
-    const fs::path& key = error ? *found : canonical;
-    auto& tables = loadedTables();
-    if (const auto loaded = tables.find(key); loaded != tables.end())
-        return asHandle(loaded->second.get());
-    std::ifstream in(*found, std::ios::binary);
-    if (!in)
-        return nullptr;
-    auto table = std::make_unique<ZrStringTable>(ZrStringTable::read(in));
-    return asHandle((tables[key] = std::move(table)).get());
+#if defined(_WIN32)
+    return ZrOs::openResourceModule(*found, flags);
+#else
+    return openStringTable(*found);
+#endif
 }
 
 bool DefaultRuntimeServices::loadString(HMODULE module, unsigned int id, ZrString& text) {
+#if defined(_WIN32)
+    const auto found = ZrOs::resourceString(module, id);
+    if (!found)
+        return false;
+    text = ZrString(found->c_str());
+#else
     const ZrStringTable* table = module ? tableOf(module) : nullptr;
     const auto found = table ? table->find(id) : std::nullopt;
     if (!found)
         return false;
     text = *found;
+#endif
     return true;
 }
 

@@ -5,17 +5,21 @@
 /// registrations) under "DynamicLinker". isModuleLoaded and loadModule load
 /// runtime-extension modules as ZrModuleLoader.h describes.
 ///
-/// loadLibrary is the stand-in of LoadLibraryExW for resource modules: it opens
-/// a string table file (format in ZrStringTable.h) and answers an opaque handle
-/// to it; the file handle and the flags are not used. A name with a '/' is taken
-/// as a path. Any other name is looked for, in this order, in each folder of the
-/// environment variable ZR_MODULE_PATH (folders separated by ':'; empty entries
-/// are skipped) and then in the folder of the ZrParameter library itself. Opening
-/// the same file again answers the same handle; tables are never released, as
-/// resource modules are never closed. Missing or unreadable files give null.
+/// loadLibrary stands for LoadLibraryExW with resource modules. A name with a
+/// folder in it is taken as a path. Any other name is looked for, in this order,
+/// in each folder of the environment variable ZR_MODULE_PATH (a list as in
+/// ZrModuleLoader.h) and then in the folder of the ZrParameter library itself.
+/// Missing files give null.
+///   - On Windows the file is a resource-only DLL, opened with LoadLibraryExW
+///     and the flags given; loadString reads it with LoadStringW.
+///   - Elsewhere the file is a string table (format in ZrStringTable.h) and the
+///     answer an opaque handle to it; the file handle and the flags are not used.
+///     Opening the same file again answers the same handle; tables are never
+///     released, as resource modules are never closed.
+/// Both are built from one UTF-8 source (src/module/resources/ZrParameterRes.txt).
 ///
-/// loadString reads from such a table; a null handle, a handle that is not a
-/// table, or a missing id gives false and leaves the text unchanged.
+/// loadString reads from such a module; a null handle, a handle that is not a
+/// module, or a missing id gives false and leaves the text unchanged.
 #pragma once
 
 #include <zrparameter/platform/ZrHost.h>

@@ -12,7 +12,7 @@ bool isCommentOrBlank(const std::string& line) {
 }
 
 std::optional<unsigned int> parseId(const std::string& text) {
-    unsigned int id = 0;
+    unsigned short id = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, id);
     if (error != std::errc() || stop != end)
@@ -45,7 +45,8 @@ ZrStringTable ZrStringTable::read(std::istream& in) {
         const auto tab = line.find('\t');
         if (isCommentOrBlank(line) || tab == std::string::npos)
             continue;
-        if (const auto id = parseId(line.substr(0, tab)))
+        const auto id = parseId(line.substr(0, tab));
+        if (id && tab + 1 < line.size())
             table.mTexts[*id] = ZrString::fromUtf8(unescape(line.substr(tab + 1)));
     }
     return table;

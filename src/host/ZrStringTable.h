@@ -5,11 +5,14 @@
 //
 //     <id><TAB><text>
 //
-// `id` is a decimal number (0 to 4294967295). Blank lines and lines whose first
-// non-blank character is '#' are comments. In the text, "\n" stands for a line
-// break, "\t" for a tab and "\\" for a backslash; any other backslash is kept as
-// it stands. A trailing carriage return is dropped. Lines without a tab or with
-// a malformed id are skipped; a later line for the same id replaces an earlier one.
+// `id` is a decimal number from 0 to 65535, the range of Windows string
+// resources, which are built from the same source. Blank lines and lines whose
+// first non-blank character is '#' are comments. In the text, "\n" stands for a
+// line break, "\t" for a tab and "\\" for a backslash; any other backslash is
+// kept as it stands. A trailing carriage return is dropped. Lines without a tab,
+// with a malformed id or with an empty text (which a string resource cannot
+// hold) are skipped; a later line for the same id replaces an earlier one.
+// cmake/ZrResourceModule.cmake reads the same format.
 #pragma once
 
 #include <zrparameter/platform/ZrString.h>

@@ -3,6 +3,7 @@
 
 #include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/module/ZrModuleState.h>
+#include <zrparameter/platform/ZrHost.h>
 #include <zrparameter/platform/ZrRxDictionary.h>
 #include <zrparameter/platform/ZrRxDynamicLinker.h>
 
@@ -25,8 +26,10 @@ void load(void* applicationHandle) {
     if (ZrRxDynamicLinker* linker = findLinker())
         linker->registerAppMDIAware(applicationHandle);
     ZrModuleState::setResourceModule(nullptr);
-    ZrModuleState::setResourceModule(
-        LoadLibraryExW(L"ZrParameterRes.dll", nullptr, DONT_RESOLVE_DLL_REFERENCES));
+    // LoadLibraryExW of the operating system, reached through the host's runtime
+    // services so that a scripted host can stand in for it.
+    ZrModuleState::setResourceModule(ZrHost::runtime().loadLibrary(
+        L"ZrParameterRes.dll", nullptr, ZrWin::kDontResolveDllReferences));
 }
 
 } // namespace

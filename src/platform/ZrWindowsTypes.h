@@ -1,11 +1,36 @@
 /// @file
-/// ZrWindowsTypes.h - stand-ins for the Windows and MFC types the framework passes through.
+/// ZrWindowsTypes.h - the Windows and MFC types the framework passes through.
 ///
-/// The framework never looks inside a window handle or an image list; these
-/// declarations give them a type so that the interfaces read as on the host.
+/// The framework never looks inside a window handle, a module handle or an image
+/// list. On Windows these are the operating system's own types from <windows.h>,
+/// so a plug-in can include both that header and ours. Elsewhere they are
+/// stand-ins of the same shape; the one flag the framework passes has a name of
+/// its own (ZrWin::kDontResolveDllReferences), so no macro of <windows.h> can meet
+/// a declaration of ours.
+///
+/// CImageList is the image list of MFC, the Windows user-interface class library.
+/// A Windows build that uses MFC defines ZR_USE_MFC for the library and for every
+/// module that includes this header; the header then includes <afxcmn.h> and the
+/// class is MFC's. The class is part of the exported signatures
+/// (ZrParameterManager::registerCollection(), SetImageListAndIndexPair()), so the
+/// library and its modules must agree on the setting. Without MFC, the stand-in
+/// below carries only an id that tests and sample programs use to tell lists apart.
 #pragma once
 
 #include <zrparameter/platform/ZrExport.h>
+
+#if defined(_WIN32)
+
+#if defined(ZR_USE_MFC)
+#include <afxcmn.h>
+#endif
+#include <windows.h>
+
+namespace ZrWin {
+inline constexpr unsigned long kDontResolveDllReferences = DONT_RESOLVE_DLL_REFERENCES;
+}
+
+#else
 
 struct HWND__;
 /// A window handle.
@@ -14,17 +39,20 @@ using HWND = HWND__*;
 struct HINSTANCE__;
 /// A module instance handle.
 using HINSTANCE = HINSTANCE__*;
-/// A module handle: the handle LoadLibraryExW() answers.
+/// A module handle: the handle LoadLibraryExW answers.
 using HMODULE = HINSTANCE;
 /// A handle of the operating system.
 using HANDLE = void*;
 
-/// LoadLibraryExW flag: map the file for its resources only.
-inline constexpr unsigned long DONT_RESOLVE_DLL_REFERENCES = 0x00000001;
+/// Names of the Windows interface that are not types.
+namespace ZrWin {
+/// The LoadLibraryExW flag that maps a file for its resources only.
+inline constexpr unsigned long kDontResolveDllReferences = 0x00000001;
+} // namespace ZrWin
 
-/// Opens a module file. Goes through the host seam (ZrHost::runtime()).
-ZR_PARAMETER_API HMODULE LoadLibraryExW(const wchar_t* fileName, HANDLE file, unsigned long flags);
+#endif
 
+#if !defined(ZR_USE_MFC)
 /// An image list of the user-interface class library, passed through unchanged.
 /// It goes by reference from ZrParameterManager::registerCollection() to the palette.
 class ZR_PARAMETER_API CImageList {
@@ -39,3 +67,4 @@ public:
 private:
     int mId = 0;
 };
+#endif

@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-#include <dlfcn.h>
+#include <zrparameter/host/os/ZrOs.h>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -157,8 +157,14 @@ TEST(ModuleEntry, TheBuiltInHostRegistersWithItsLinkerAndOpensTheShippedResource
 }
 
 TEST(ModuleEntry, TheEntryPointsAreExportedWithPlainNames) {
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, "zrrxEntryPoint"), reinterpret_cast<void*>(&zrrxEntryPoint));
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, "zrrxGetApiVersion"),
+    const auto file = ZrOs::moduleFileOf(reinterpret_cast<const void*>(&zrrxEntryPoint));
+    ASSERT_TRUE(file);
+    std::string error;
+    void* library = ZrOs::openLibrary(*file, error);
+    ASSERT_NE(library, nullptr) << error;
+    EXPECT_EQ(ZrOs::findOwnSymbol(library, "zrrxEntryPoint"),
+              reinterpret_cast<void*>(&zrrxEntryPoint));
+    EXPECT_EQ(ZrOs::findOwnSymbol(library, "zrrxGetApiVersion"),
               reinterpret_cast<void*>(&zrrxGetApiVersion));
 }
 

@@ -1,69 +1,32 @@
 // The built-in host's resource modules: finding them and reading their strings.
+//
+// The fixture modules are built from text sources the way the shipped one is
+// (a resource-only DLL on Windows, the string table elsewhere), so the same
+// cases check the reader of either kind and the build step that makes the DLL.
 #include "support/ScriptedModuleHost.h"
+#include "support/TemporaryFolder.h"
 #include <zrparameter/host/ZrDefaultRuntimeServices.h>
+#include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrWindowsTypes.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Sets ZR_MODULE_PATH for a scope and puts back what was there.
-class ScopedModulePath {
-public:
-    explicit ScopedModulePath(const std::string& value) {
-        if (const char* old = std::getenv("ZR_MODULE_PATH"))
-            mSaved = old;
-        setenv("ZR_MODULE_PATH", value.c_str(), 1);
-    }
-    ~ScopedModulePath() {
-        if (mSaved)
-            setenv("ZR_MODULE_PATH", mSaved->c_str(), 1);
-        else
-            unsetenv("ZR_MODULE_PATH");
-    }
-    ScopedModulePath(const ScopedModulePath&) = delete;
-    ScopedModulePath& operator=(const ScopedModulePath&) = delete;
-
-private:
-    std::optional<std::string> mSaved;
-};
-
-// A folder of its own under the system's temporary folder, removed at the end.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zrres-XXXXXX").string();
-        mPath = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(mPath, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const fs::path& path() const { return mPath; }
-    void write(const char* name, const std::string& content) const {
-        std::ofstream(mPath / name, std::ios::binary) << content;
-    }
-
-private:
-    fs::path mPath;
-};
+// Where the build puts the fixture modules: Format.dll, and override/ZrParameterRes.dll.
+const fs::path kFixtures = ZrOs::pathFromUtf8(ZR_TEST_RESOURCE_DIR);
 
 class ResourceModuleTest : public ::testing::Test {
 protected:
     HMODULE open(const wchar_t* name) {
-        return host.loadLibrary(name, nullptr, DONT_RESOLVE_DLL_REFERENCES);
+        return host.loadLibrary(name, nullptr, ZrWin::kDontResolveDllReferences);
     }
+    HMODULE open(const fs::path& file) { return open(ZrOs::pathToWide(file).c_str()); }
     // The text of `id`, or "<none>" when loadString refuses (and leaves the text alone).
     std::string text(HMODULE module, unsigned int id) {
         ZrString loaded(L"<none>");
@@ -76,7 +39,7 @@ protected:
 };
 
 TEST_F(ResourceModuleTest, TheShippedModuleIsFoundBesideTheLibrary) {
-    ScopedModulePath noPath("");
+    ZrTest::ScopedEnvironment noPath("ZR_MODULE_PATH", {});
     const HMODULE module = open(L"ZrParameterRes.dll");
     ASSERT_NE(module, nullptr);
     EXPECT_EQ(open(L"ZrParameterRes.dll"), module); // opened once
@@ -85,46 +48,43 @@ TEST_F(ResourceModuleTest, TheShippedModuleIsFoundBesideTheLibrary) {
     EXPECT_EQ(text(module, 100), "Parameters Manager");
     EXPECT_NE(text(module, 303).find(":\nother"), std::string::npos);
     EXPECT_EQ(text(module, 99999), "<none>");
+    EXPECT_EQ(text(module, 65536 + 1), "<none>"); // not id 1 read modulo 2^16
     EXPECT_EQ(text(nullptr, 1), "<none>");
-    EXPECT_EQ(text(ZrTest::fakeModule(0x10), 1), "<none>"); // not a module handle
 }
 
 TEST_F(ResourceModuleTest, TheSearchPathComesFirstAndMissingModulesGiveNull) {
-    TemporaryFolder folder;
-    folder.write("ZrParameterRes.dll", "1\tOverridden\n");
-    ScopedModulePath path("/no/such/folder::" + folder.path().string());
+    const fs::path override = kFixtures / "override";
+    ZrOs::NativeString list = fs::path("/no/such/folder").native();
+    list += ZrOs::kPathListSeparator;
+    list += ZrOs::kPathListSeparator;
+    list += override.native();
+    ZrTest::ScopedEnvironment path("ZR_MODULE_PATH", list);
 
     const HMODULE module = open(L"ZrParameterRes.dll");
     EXPECT_EQ(text(module, 1), "Overridden");
     EXPECT_EQ(text(module, 100), "<none>");
     EXPECT_EQ(open(L"NoSuchModule.dll"), nullptr);
     EXPECT_EQ(open(L""), nullptr);
-    EXPECT_EQ(open(nullptr), nullptr);
-    EXPECT_EQ(open((folder.path() / "absent.dll").wstring().c_str()), nullptr);
+    EXPECT_EQ(open(static_cast<const wchar_t*>(nullptr)), nullptr);
+    EXPECT_EQ(open(override / "absent.dll"), nullptr);
+}
+
+// Paths stay wide on Windows: a folder that the ANSI code page cannot name is
+// found through ZR_MODULE_PATH and as a path.
+TEST_F(ResourceModuleTest, ModulesInFoldersWithNonAsciiNamesAreFound) {
+    ZrTest::TemporaryFolder scratch;
+    const fs::path folder =
+        scratch.makeFolder(ZrOs::pathFromWide(L"J\u00fcrgen \u041c\u0438\u0440 \u4e16\u754c"));
+    fs::copy_file(kFixtures / "override" / "ZrParameterRes.dll", folder / "ZrParameterRes.dll");
+    fs::copy_file(kFixtures / "Format.dll", folder / "Format.dll");
+
+    ZrTest::ScopedEnvironment path("ZR_MODULE_PATH", folder.native());
+    EXPECT_EQ(text(open(L"ZrParameterRes.dll"), 1), "Overridden");
+    EXPECT_EQ(text(open(folder / "Format.dll"), 1), "plain text");
 }
 
 TEST_F(ResourceModuleTest, TheStringTableFormat) {
-    TemporaryFolder folder;
-    folder.write("Format.dll", "# a comment\n"
-                               "\n"
-                               "   # an indented comment\n"
-                               "1\tplain text\n"
-                               "2\tline\\nbreak and\\ttab and \\\\ and \\q\n"
-                               "3\twindows line end\r\n"
-                               "4\tL\xC3\xA4nge \xE2\x80\x93 angle\n"
-                               "5\t\n"
-                               "6\tfirst\n"
-                               "6\tsecond\n"
-                               "7 no tab\n"
-                               "x8\tbad id\n"
-                               "9x\tbad id\n"
-                               "-10\tbad id\n"
-                               "4294967296\ttoo large\n"
-                               "4294967295\tlargest\n"
-                               "12\tA\xC0\xAF"
-                               "B overlong\n"
-                               "11\tno final line end");
-    const HMODULE module = open((folder.path() / "Format.dll").wstring().c_str());
+    const HMODULE module = open(kFixtures / "Format.dll");
     ASSERT_NE(module, nullptr);
 
     struct Case {
@@ -134,21 +94,37 @@ TEST_F(ResourceModuleTest, TheStringTableFormat) {
         {1, "plain text"},
         {2, "line\nbreak and\ttab and \\ and \\q"},
         {3, "windows line end"},
-        {4, "L\xC3\xA4nge \xE2\x80\x93 angle"},
-        {5, ""},
+        {4, "L\xC3\xA4nge \xE2\x80\x93 angle \xF0\x9F\x98\x80"},
+        {5, "<none>"}, // an empty text is no entry
         {6, "second"},
         {7, "<none>"},
         {8, "<none>"},
         {9, "<none>"},
         {10, "<none>"},
-        {4294967295u, "largest"},
-        {12, "A\xEF\xBF\xBD\xEF\xBF\xBD"
-             "B overlong"},
+        {65535, "largest"},
+        {65536, "<none>"},
+        {12, "leading zeros"},
+        {13, "semicolon; [brackets] and \"quotes\""},
         {11, "no final line end"},
         {0, "<none>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(text(module, c.id), c.expected) << c.id;
 }
+
+#if !defined(_WIN32)
+// Elsewhere the module is the text itself, so what a hand-edited file may hold
+// reaches the reader: ill-formed UTF-8 becomes U+FFFD, never another character.
+TEST_F(ResourceModuleTest, IllFormedUtf8InATextTableBecomesReplacementCharacters) {
+    ZrTest::TemporaryFolder folder;
+    folder.write("IllFormed.dll", "1\tA\xC0\xAF"
+                                  "B overlong\n"
+                                  "2\t\xED\xA0\x80 encoded surrogate\n");
+    const HMODULE module = open(folder.path() / "IllFormed.dll");
+    EXPECT_EQ(text(module, 1), "A\xEF\xBF\xBD\xEF\xBF\xBD"
+                               "B overlong");
+    EXPECT_EQ(text(module, 2).rfind("\xEF\xBF\xBD", 0), 0u);
+}
+#endif
 
 } // namespace

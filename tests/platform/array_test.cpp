@@ -3,6 +3,7 @@
 #include <zrparameter/platform/ZrDbEvalVariant.h>
 #include <zrparameter/platform/ZrString.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -386,8 +387,12 @@ namespace {
 // with a null buffer. Under AddressSanitizer its allocator stops it first.
 TEST(ZrArrayDeathTest, GrowthBeyondTheMemoryAborts) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A matcher, not a regular expression: on Windows GoogleTest's own simple
+    // expressions have no alternatives.
     EXPECT_DEATH(ZrArrayDetail::reallocateBytes(nullptr, std::size_t{1} << 62),
-                 "ZrArray: out of memory|allocation-size-too-big|exceeds maximum");
+                 ::testing::AnyOf(::testing::HasSubstr("ZrArray: out of memory"),
+                                  ::testing::HasSubstr("allocation-size-too-big"),
+                                  ::testing::HasSubstr("exceeds maximum")));
 }
 
 } // namespace

@@ -103,7 +103,7 @@ void ZrhostGuiTest::screenshotOfTheWindowDemo() {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     zrhost.setProcessEnvironment(environment);
     zrhost.start(ZRHOST_PROGRAM,
-                 {"--gui", "--plugin", "zrsample.so", ZRHOST_WINDOW_DEMO, "--screenshot", shot});
+                 {"--gui", "--plugin", "zrsample.zmx", ZRHOST_WINDOW_DEMO, "--screenshot", shot});
     QVERIFY(zrhost.waitForFinished(60000));
     QCOMPARE(zrhost.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zrhost.exitCode(), 0);

@@ -1,0 +1,174 @@
+// The built-in host's module loader: where it looks, what it refuses, what it starts.
+//
+// The fixture modules are copied into scratch folders under names of their
+// own, since a module stays loaded until the process ends.
+#include "support/TemporaryFolder.h"
+#include <zrparameter/host/ZrModuleLoader.h>
+#include <zrparameter/host/os/ZrOs.h>
+#include <zrparameter/platform/ZrHost.h>
+#include <zrparameter/platform/ZrRxDictionary.h>
+#include <zrparameter/platform/ZrRxDynamicLinker.h>
+#include <zrparameter/platform/ZrString.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where the build puts ZrTestModule.zmx and ZrTestNoEntry.zmx.
+const fs::path kModules = ZrOs::pathFromUtf8(ZR_LOADER_TEST_MODULE_DIR);
+
+using Counter = int (*)();
+using HandleQuery = void* (*)();
+
+class ModuleLoaderTest : public ::testing::Test {
+protected:
+    ModuleLoaderTest() { ZrHost::setModuleSearchPath({}); }
+    ~ModuleLoaderTest() override { ZrHost::setModuleSearchPath({}); }
+
+    // Copies a fixture module into `folder` as `name` and answers the name.
+    std::wstring place(const char* fixture, const fs::path& folder, const std::wstring& name) {
+        fs::copy_file(kModules / fixture, folder / ZrOs::pathFromWide(name.c_str()));
+        return name;
+    }
+    static int loadMessages(const std::wstring& name) {
+        auto count = reinterpret_cast<Counter>(ZrOs::findOwnSymbol(
+            ZrHost::loadedModuleHandle(name.c_str()), "zrTestModuleLoadMessages"));
+        return count ? count() : -1;
+    }
+
+    ZrTest::TemporaryFolder scratch;
+    ZrTest::ScopedEnvironment noEnvironmentPath{"ZR_MODULE_PATH", {}};
+};
+
+TEST_F(ModuleLoaderTest, AModuleIsStartedOnceWithItsHandle) {
+    const std::wstring name = place("ZrTestModule.zmx", scratch.path(), L"Once.zmx");
+    ZrHost::setModuleSearchPath(scratch.path().native());
+    EXPECT_FALSE(ZrHost::isModuleLoadedByName(name.c_str()));
+
+    ASSERT_TRUE(ZrHost::loadModuleByName(name.c_str()));
+    void* handle = ZrHost::loadedModuleHandle(name.c_str());
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(ZrHost::isModuleLoadedByName(name.c_str()));
+    EXPECT_EQ(loadMessages(name), 1);
+    auto given =
+        reinterpret_cast<HandleQuery>(ZrOs::findOwnSymbol(handle, "zrTestModuleApplicationHandle"));
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(given(), handle);
+
+    // Already loaded: true, and the module hears nothing more, even once the
+    // file is gone from the search path.
+    ZrHost::setModuleSearchPath({});
+    EXPECT_TRUE(ZrHost::loadModuleByName(name.c_str()));
+    EXPECT_EQ(ZrHost::loadedModuleHandle(name.c_str()), handle);
+    EXPECT_EQ(loadMessages(name), 1);
+}
+
+TEST_F(ModuleLoaderTest, AFileWithoutAnEntryPointOfItsOwnIsOpenedButNotStarted) {
+    ZrRxDynamicLinker* linker =
+        static_cast<ZrRxDynamicLinker*>(ZrHost::runtime().systemRegistry()->at(L"DynamicLinker"));
+    ASSERT_NE(linker, nullptr);
+    linker->clearRegistrations();
+    const std::wstring name = place("ZrTestNoEntry.zmx", scratch.path(), L"NoEntry.zmx");
+    ZrHost::setModuleSearchPath(scratch.path().native());
+
+    EXPECT_TRUE(ZrHost::loadModuleByName(name.c_str()));
+    void* handle = ZrHost::loadedModuleHandle(name.c_str());
+    ASSERT_NE(handle, nullptr);
+    EXPECT_NE(ZrOs::findOwnSymbol(handle, "zrTestNoEntryLength"), nullptr);
+    EXPECT_EQ(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint"), nullptr);
+    // The framework library's entry point would have registered with the linker.
+    EXPECT_TRUE(linker->registrations().empty());
+}
+
+// Only a plain file name is looked for; here each of them would reach a copy
+// of the module one folder up, or on another path, if it were taken as a path.
+TEST_F(ModuleLoaderTest, NamesThatAreNotPlainFileNamesAreRefused) {
+    const fs::path inner = scratch.makeFolder("inner");
+    const std::wstring name = place("ZrTestModule.zmx", scratch.path(), L"Escape.zmx");
+    ZrHost::setModuleSearchPath(inner.native());
+    const std::wstring absolute = ZrOs::pathToWide(scratch.path() / "Escape.zmx");
+
+    const std::wstring refused[] = {
+        L"",
+        L".",
+        L"..",
+        L"../Escape.zmx",
+        L"..\\Escape.zmx",
+        L"inner/../../Escape.zmx",
+        L"C:Escape.zmx",
+        L"C:\\Escape.zmx",
+        L"\\\\server\\share\\Escape.zmx",
+        absolute,
+    };
+    for (const std::wstring& candidate : refused) {
+        EXPECT_FALSE(ZrHost::isPlainFileName(candidate.c_str()))
+            << ZrString(candidate.c_str()).toUtf8();
+        EXPECT_FALSE(ZrHost::loadModuleByName(candidate.c_str()))
+            << ZrString(candidate.c_str()).toUtf8();
+        EXPECT_FALSE(ZrHost::isModuleLoadedByName(candidate.c_str()));
+    }
+    EXPECT_FALSE(ZrHost::loadModuleByName(nullptr));
+    EXPECT_FALSE(ZrHost::isPlainFileName(nullptr));
+    EXPECT_TRUE(ZrHost::isPlainFileName(L"Escape.zmx"));
+    EXPECT_TRUE(ZrHost::isPlainFileName(L"..Escape.zmx"));
+    EXPECT_EQ(loadMessages(name), -1); // never loaded
+}
+
+TEST_F(ModuleLoaderTest, WhatIsNotALoadableFileIsNotLoaded) {
+    scratch.makeFolder("Folder.zmx");
+    scratch.write("Text.zmx", "not a library\n");
+    ZrHost::setModuleSearchPath(scratch.path().native());
+
+    for (const wchar_t* name : {L"Folder.zmx", L"Text.zmx", L"Absent.zmx"}) {
+        EXPECT_FALSE(ZrHost::loadModuleByName(name)) << ZrString(name).toUtf8();
+        EXPECT_FALSE(ZrHost::isModuleLoadedByName(name));
+    }
+}
+
+// The folder list uses the system's separator, so folders with a drive letter
+// (C:\...) stay whole; the program's folders come before ZR_MODULE_PATH, and
+// folders with non-ASCII names are found.
+TEST_F(ModuleLoaderTest, TheSearchPathIsAListOfFoldersInTheSystemsOwnForm) {
+    const fs::path first = scratch.makeFolder("first");
+    const fs::path second = scratch.makeFolder(ZrOs::pathFromWide(L"J\u00fcrgen \u4e16\u754c"));
+    const std::wstring both = place("ZrTestModule.zmx", first, L"InBoth.zmx");
+    place("ZrTestModule.zmx", second, both);
+    const std::wstring onlySecond = place("ZrTestModule.zmx", second, L"InSecond.zmx");
+
+    ZrOs::NativeString list = fs::path("no-such-folder").native();
+    list += ZrOs::kPathListSeparator;
+    list += first.native();
+    ZrHost::setModuleSearchPath(list);
+    ZrTest::ScopedEnvironment environment("ZR_MODULE_PATH", second.native());
+
+    ASSERT_TRUE(ZrHost::loadModuleByName(both.c_str()));
+    const auto loaded = ZrOs::moduleFileOf(
+        ZrOs::findOwnSymbol(ZrHost::loadedModuleHandle(both.c_str()), "zrTestModuleLoadMessages"));
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(fs::equivalent(*loaded, first / ZrOs::pathFromWide(both.c_str())));
+
+    ASSERT_TRUE(ZrHost::loadModuleByName(onlySecond.c_str()));
+    EXPECT_EQ(loadMessages(onlySecond), 1);
+}
+
+TEST(ModuleLoader, ThePathListSplitsOnTheSystemsSeparatorAndSkipsEmptyEntries) {
+    ZrOs::NativeString list;
+    for (const char* part : {"", "a", "", "b c", ""}) {
+        list += fs::path(part).native();
+        list += ZrOs::kPathListSeparator;
+    }
+    const std::vector<fs::path> folders = ZrOs::splitPathList(list);
+    EXPECT_EQ(folders, (std::vector<fs::path>{"a", "b c"}));
+    EXPECT_TRUE(ZrOs::splitPathList({}).empty());
+#if defined(_WIN32)
+    EXPECT_EQ(ZrOs::splitPathList(L"C:\\one;D:\\two"),
+              (std::vector<fs::path>{L"C:\\one", L"D:\\two"}));
+#endif
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+// ZrTestModule.cpp - a runtime-extension module that counts the messages it is sent.
+#include <zrparameter/module/ZrModuleExport.h>
+
+namespace {
+int gLoadMessages = 0;
+void* gApplicationHandle = nullptr;
+} // namespace
+
+ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void* applicationHandle) {
+    if (message == 1) {
+        ++gLoadMessages;
+        gApplicationHandle = applicationHandle;
+    }
+    return 0;
+}
+
+ZR_MODULE_EXPORT int zrTestModuleLoadMessages() {
+    return gLoadMessages;
+}
+
+ZR_MODULE_EXPORT void* zrTestModuleApplicationHandle() {
+    return gApplicationHandle;
+}
