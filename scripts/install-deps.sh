@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Installs Debian packages, only those that are missing.
-# Usage: scripts/install-deps.sh [package...]   (default: what the build and the tests need)
+# Usage: scripts/install-deps.sh [--no-recommends] [package...]
+#        (default packages: what the build and the tests need)
 set -euo pipefail
 
+apt_options=()
+if [ "${1:-}" = "--no-recommends" ]; then
+  apt_options=(--no-install-recommends)
+  shift
+fi
 packages=("$@")
 # Qt 6 Widgets builds the Qt palette and zrhost --gui; its tests draw on the offscreen
 # platform (in libqt6gui6), which needs a font to draw text with.
@@ -17,4 +23,4 @@ done
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
 "${sudo_cmd[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${missing[@]}"
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y "${apt_options[@]}" "${missing[@]}"

@@ -12,18 +12,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-mingw}
 
-packages=(cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends \
-    "${missing[@]}"
-fi
+# Wine's recommended packages (Mono, Gecko, fonts of every script) are not needed here.
+"$root/scripts/install-deps.sh" --no-recommends cmake make g++-mingw-w64-x86-64-posix \
+  binutils-mingw-w64-x86-64 wine wine64 googletest
 
 jobs=$(nproc)
 [ "$jobs" -gt 6 ] && jobs=6
