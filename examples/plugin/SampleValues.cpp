@@ -31,12 +31,7 @@ void ValueTable::nameChanged(const ZrParameter* parameter, const ZrString& oldNa
 
 void ValueTable::expressionChanged(const ZrParameter* parameter, const ZrString& expression) {
     Entry& changed = entry(parameter);
-    for (const std::wstring& name : changed.references) {
-        auto it = mReferrers.find(name);
-        it->second.erase(parameter);
-        if (it->second.empty())
-            mReferrers.erase(it);
-    }
+    unlinkReferences(parameter, changed.references);
     changed.expression = expression;
     changed.references = referencedNames(expression);
     for (const std::wstring& name : changed.references)
@@ -49,12 +44,7 @@ void ValueTable::removed(const ZrParameter* parameter) {
     auto found = mEntries.find(parameter);
     if (found == mEntries.end())
         return;
-    for (const std::wstring& name : found->second.references) {
-        auto it = mReferrers.find(name);
-        it->second.erase(parameter);
-        if (it->second.empty())
-            mReferrers.erase(it);
-    }
+    unlinkReferences(parameter, found->second.references);
     mEntries.erase(found);
     const std::wstring name = key(parameter->getName());
     auto it = mByName.find(name);
@@ -74,25 +64,19 @@ const std::vector<std::wstring>& ValueTable::references(const ZrParameter* param
     return it == mEntries.end() ? none : it->second.references;
 }
 
-void ValueTable::forgetDependents(std::vector<std::wstring> names) {
-    std::unordered_set<const ZrParameter*> seen;
-    while (!names.empty()) {
-        const std::wstring name = std::move(names.back());
-        names.pop_back();
+void ValueTable::unlinkReferences(const ZrParameter* parameter,
+                                  const std::vector<std::wstring>& references) {
+    for (const std::wstring& name : references) {
         auto it = mReferrers.find(name);
-        if (it == mReferrers.end())
-            continue;
-        for (const ZrParameter* referrer : it->second)
-            if (seen.insert(referrer).second) {
-                mEntries[referrer].state = State::Stale;
-                names.push_back(key(referrer->getName()));
-            }
+        it->second.erase(parameter);
+        if (it->second.empty())
+            mReferrers.erase(it);
     }
 }
 
-std::unordered_set<const ZrParameter*> ValueTable::dependents(const ZrParameter* parameter) const {
-    std::unordered_set<const ZrParameter*> found{parameter};
-    std::vector<std::wstring> names{key(parameter->getName())};
+std::unordered_set<const ZrParameter*>
+ValueTable::referrersOf(std::vector<std::wstring> names) const {
+    std::unordered_set<const ZrParameter*> found;
     while (!names.empty()) {
         const std::wstring name = std::move(names.back());
         names.pop_back();
@@ -103,6 +87,17 @@ std::unordered_set<const ZrParameter*> ValueTable::dependents(const ZrParameter*
             if (found.insert(referrer).second)
                 names.push_back(key(referrer->getName()));
     }
+    return found;
+}
+
+void ValueTable::forgetDependents(std::vector<std::wstring> names) {
+    for (const ZrParameter* dependent : referrersOf(std::move(names)))
+        mEntries[dependent].state = State::Stale;
+}
+
+std::unordered_set<const ZrParameter*> ValueTable::dependents(const ZrParameter* parameter) const {
+    std::unordered_set<const ZrParameter*> found = referrersOf({key(parameter->getName())});
+    found.insert(parameter);
     return found;
 }
 

@@ -51,6 +51,11 @@ private:
 
     Entry& entry(const ZrParameter* parameter);
     const Entry* computed(const ZrParameter* parameter);
+    // Takes `parameter` off the referrers of each of `references`.
+    void unlinkReferences(const ZrParameter* parameter,
+                          const std::vector<std::wstring>& references);
+    // The parameters that depend on one of `names`, directly or not.
+    std::unordered_set<const ZrParameter*> referrersOf(std::vector<std::wstring> names) const;
     // Forgets the values of the parameters that depend on `names`.
     void forgetDependents(std::vector<std::wstring> names);
     // The parameters that depend on `parameter`, itself included.
