@@ -26,6 +26,7 @@
 #include "Session.h"
 
 #include <zrparameter/host/os/ZrOs.h>
+#include <zrparameter/module/ZrModuleMessages.h>
 
 #include <cstdio>
 #include <fstream>
@@ -44,8 +45,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kInterfaceVersion = 0x150000;
 
 using EntryPoint = int (*)(int, void*);
 using ApiVersion = int (*)(int);
@@ -69,12 +68,12 @@ EntryPoint loadModuleLibrary() {
     }
     const int answer = version(ZrOs::processId());
     version(0); // a zero ends the handshake, so a later loader starts afresh
-    if (answer != kInterfaceVersion) {
+    if (static_cast<std::uint32_t>(answer) != ZrRx::kApiVersion) {
         std::fprintf(stderr, "zrhost: interface version 0x%x, expected 0x%x\n",
-                     static_cast<unsigned>(answer), static_cast<unsigned>(kInterfaceVersion));
+                     static_cast<unsigned>(answer), static_cast<unsigned>(ZrRx::kApiVersion));
         return nullptr;
     }
-    entry(1, library);
+    entry(ZrRx::kInitAppMsg, library);
     std::printf("zrhost: ZrParameter module loaded, interface version 0x%x\n",
                 static_cast<unsigned>(answer));
     return entry;
@@ -203,7 +202,7 @@ int main(int argc, char** argv) {
         errors += session.errorCount();
         modules.unloadAll();
     }
-    entry(2, nullptr);
+    entry(ZrRx::kUnloadAppMsg, nullptr);
 
     if (errors > 0)
         std::printf("zrhost: %d error%s\n", errors, errors == 1 ? "" : "s");

@@ -2,6 +2,7 @@
 #include <zrparameter/host/ZrModuleLoader.h>
 
 #include <zrparameter/host/os/ZrOs.h>
+#include <zrparameter/module/ZrModuleMessages.h>
 
 #include <map>
 #include <string>
@@ -78,7 +79,7 @@ bool loadModuleByName(const wchar_t* moduleName) {
         loadedModules()[name] = handle;
         if (auto entry =
                 reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint")))
-            entry(1, handle);
+            entry(ZrRx::kInitAppMsg, handle);
         return true;
     }
     return false;

@@ -1,5 +1,6 @@
 // ZrTestModule.cpp - a runtime-extension module that counts the messages it is sent.
 #include <zrparameter/module/ZrModuleExport.h>
+#include <zrparameter/module/ZrModuleMessages.h>
 
 namespace {
 int gLoadMessages = 0;
@@ -7,11 +8,11 @@ void* gApplicationHandle = nullptr;
 } // namespace
 
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void* applicationHandle) {
-    if (message == 1) {
+    if (message == ZrRx::kInitAppMsg) {
         ++gLoadMessages;
         gApplicationHandle = applicationHandle;
     }
-    return 0;
+    return ZrRx::kRetOK;
 }
 
 ZR_MODULE_EXPORT int zrTestModuleLoadMessages() {
