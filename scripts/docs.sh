@@ -9,7 +9,7 @@ build=${1:-$root/build-docs}
 "$root/scripts/install-deps.sh" cmake g++ make doxygen
 
 # The reference needs only the library's sources configured, nothing built.
-cmake -S "$root" -B "$build" -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUILD_EXAMPLES=OFF \
+cmake -S "$root" -B "$build" -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUILD_PROGRAMS=OFF \
   >/dev/null
 log="$build/docs/doxygen-warnings.log"
 status=0

@@ -27,13 +27,10 @@ cmake --build "$build" -j "$jobs" >/dev/null
 cmake --install "$build" --prefix "$prefix" >/dev/null
 version=$(sed -n 's/^project(ZrParameter VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
-echo "-- installed headers: the public ones, under include/zrparameter"
+echo "-- installed headers: the source tree's include/zrparameter, and only that"
 outside=$(cd "$prefix/include" && find . -type f ! -path './zrparameter/*')
 [ -z "$outside" ] || fail "installed outside include/zrparameter: $outside"
-internal=$(sed -n '/set(ZR_INTERNAL_HEADERS/,/)/p' "$root/src/CMakeLists.txt" |
-  sed 's/set(ZR_INTERNAL_HEADERS//; s/)//' | tr -s ' ' '\n' | sed '/^$/d' | sort)
-[ -n "$internal" ] || fail "no internal headers listed in src/CMakeLists.txt"
-public=$(cd "$root/src" && find . -name '*.h' | sed 's|^\./||' | sort | comm -23 - <(echo "$internal"))
+public=$(cd "$root/include/zrparameter" && find . -type f | sed 's|^\./||' | sort)
 installed=$(cd "$prefix/include/zrparameter" && find . -type f | sed 's|^\./||' | sort)
 diff -u <(echo "$public") <(echo "$installed") || fail "the installed headers differ from the public ones"
 # Each compiles alone against the installed tree, so none needs a header that is not there.
@@ -45,7 +42,7 @@ echo "$(echo "$installed" | wc -l) headers, each self-contained"
 
 echo "-- internal declarations are not exported"
 if g++ -std=c++20 -I "$root/src" -I "$prefix/include" "$root/tests/package/internal_symbols.cpp" \
-  -L "$prefix/lib" -lzrparameter -o "$work/internal_symbols" 2>"$work/internal_symbols.log"; then
+  -L "$prefix/lib" -lzrparameter -lzrplatform -o "$work/internal_symbols" 2>"$work/internal_symbols.log"; then
   fail "a program using internal declarations linked against the installed library"
 fi
 for symbol in ZrConstantExpression::evaluate ZrStringTable::read \
@@ -54,6 +51,14 @@ for symbol in ZrConstantExpression::evaluate ZrStringTable::read \
     fail "linking did not fail on $symbol: $(cat "$work/internal_symbols.log")"
   echo "undefined for consumers: $symbol"
 done
+
+echo "-- the framework library exports the framework only"
+# Neither the host stand-in (its own library), nor zrhost, nor the testing library, nor the
+# standard library's templates: every exported name is one of the framework's own.
+foreign=$(nm -D --defined-only -C "$prefix/lib/libzrparameter.so" | awk '$2 ~ /[TWVDBR]/' |
+  cut -d' ' -f3- | grep -E '^(std::|ZrOs::|ZrHost::|ZrTest::|Console::|ZrString::|ZrArray|ZrDb|ZrRx)|ProtocolChecker|setResourceModule' || true)
+[ -z "$foreign" ] || fail "libzrparameter exports names that are not the framework's: $foreign"
+echo "$(nm -D --defined-only "$prefix/lib/libzrparameter.so" | wc -l) exported symbols, all the framework's"
 
 echo "-- pkg-config: a host program that finds the resource module beside the installed library"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
@@ -91,7 +96,7 @@ cmake --build "$template/build" -j "$jobs" >/dev/null
 # from the environment: the installed tree finds its own.
 status=0
 (cd "$template" && env -u ZR_MODULE_PATH -u LD_LIBRARY_PATH timeout 60 "$prefix/bin/zrhost" \
-  --plugin build/myplugin.so session.zrs) >"$work/session.out" 2>"$work/session.err" || status=$?
+  --plugin build/myplugin.zmx session.zrs) >"$work/session.out" 2>"$work/session.err" || status=$?
 diff -u "$template/session.expected" "$work/session.out" || fail "the template's transcript differs"
 [ "$status" -eq 0 ] || fail "zrhost exited with $status: $(cat "$work/session.err")"
 [ ! -s "$work/session.err" ] || fail "zrhost wrote to standard error: $(cat "$work/session.err")"
@@ -100,10 +105,10 @@ echo "transcript matches session.expected ($(wc -l <"$work/session.out") lines)"
 echo "-- the installed sample plug-in in the installed zrhost, with the demo session"
 status=0
 env -u ZR_MODULE_PATH -u LD_LIBRARY_PATH timeout 60 "$prefix/bin/zrhost" --plugin zrsample.zmx \
-  "$root/examples/demo.zrs" >"$work/demo.out" 2>"$work/demo.err" || status=$?
-diff -u "$root/tests/examples/demo.expected" "$work/demo.out" || fail "the demo transcript differs"
+  "$root/examples/sample-plugin/demo.zrs" >"$work/demo.out" 2>"$work/demo.err" || status=$?
+diff -u "$root/tests/tools/zrhost/demo.expected" "$work/demo.out" || fail "the demo transcript differs"
 [ "$status" -eq 0 ] && [ ! -s "$work/demo.err" ] ||
   fail "zrhost exited with $status: $(cat "$work/demo.err")"
-echo "transcript matches tests/examples/demo.expected ($(wc -l <"$work/demo.out") lines)"
+echo "transcript matches tests/tools/zrhost/demo.expected ($(wc -l <"$work/demo.out") lines)"
 
 echo "test-sdk: passed"

@@ -64,9 +64,9 @@ step "demo transcript under Wine"
 transcript=$build/demo.transcript
 status=0
 ZR_MODULE_PATH= timeout 120 wine "$build/bin/zrhost.exe" --plugin zrsample.zmx \
-  "$root/examples/demo.zrs" </dev/null >"$transcript.crlf" || status=$?
+  "$root/examples/sample-plugin/demo.zrs" </dev/null >"$transcript.crlf" || status=$?
 tr -d '\r' <"$transcript.crlf" >"$transcript"
-diff -u "$root/tests/examples/demo.expected" "$transcript"
+diff -u "$root/tests/tools/zrhost/demo.expected" "$transcript"
 if [ "$status" -ne 0 ]; then
   echo "test-windows: zrhost exited with $status" >&2
   exit 1

@@ -2,7 +2,7 @@
 #include <zrparameter/host/ZrModuleLoader.h>
 
 #include <zrparameter/host/os/ZrOs.h>
-#include <zrparameter/module/ZrModuleMessages.h>
+#include <zrparameter/platform/ZrModuleMessages.h>
 
 #include <map>
 #include <string>

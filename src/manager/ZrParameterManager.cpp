@@ -1,8 +1,9 @@
 // ZrParameterManager.cpp - the process-wide hub of the parameters framework.
 #include <zrparameter/manager/ZrParameterManager.h>
 
-#include "manager/ZrPaletteCall.h"
+#include "collections/ZrPointerSet.h"
 #include "model/ZrReactorList.h"
+#include "palette/ZrPaletteCall.h"
 #include <zrparameter/collections/ZrParameterCollection.h>
 #include <zrparameter/collections/ZrParameterFilter.h>
 #include <zrparameter/manager/ZrParameterManagerReactor.h>
@@ -12,7 +13,6 @@
 #include <zrparameter/platform/ZrAssocErrorUtil.h>
 
 #include <cstdint>
-#include <unordered_set>
 
 ZrParameterManager* ZrParameterManager::mpParamManager = nullptr;
 
@@ -52,10 +52,10 @@ bool isReservedFilterValue(const ZrParameterFilter* filter) {
 ZrArray<ZrParameter*> shareOf(const ZrParameterCollection& collection,
                               const ZrArray<ZrParameter*>& parameters) {
     const ZrArray<ZrParameter*>& own = collection.getParameters();
-    const std::unordered_set<ZrParameter*> listed(own.begin(), own.end());
+    const ZrPointerSet listed(own);
     ZrArray<ZrParameter*> share;
     for (ZrParameter* parameter : parameters)
-        if (listed.count(parameter))
+        if (listed.contains(parameter))
             share.append(parameter);
     return share;
 }
@@ -78,9 +78,10 @@ ZrParameterManager::~ZrParameterManager() {
         return;
     for (ZrParameterCollection* collection : mCollections) {
         collection->removeReactor(mpCollectionObserver);
-        ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
-            palette.deleteParameterDataInUI(collection->getParameters());
-        });
+        ZrPaletteCall::call(
+            mpESWFrame,
+            [&](Palette& palette) { palette.deleteParameterDataInUI(collection->getParameters()); },
+            kNoPaletteAnswer);
     }
 }
 
@@ -127,17 +128,21 @@ Zrk::ErrorStatus ZrParameterManager::registerCollection(ZrParameterCollection* c
 // Every parameter gets the parameter observer, bridge or not; the palette hears
 // of them in one bulk fill under the filter lock.
 void ZrParameterManager::fillPalette(ZrParameterCollection* collection, CImageList& imageList) {
-    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
-        palette.SetImageListAndIndexPair(imageList, collection);
-    });
+    ZrPaletteCall::call(
+        mpESWFrame,
+        [&](Palette& palette) { palette.SetImageListAndIndexPair(imageList, collection); },
+        kNoPaletteAnswer);
     const ZrArray<ZrParameter*> parameters = collection->getParameters();
-    ZrPaletteCall::onBridge(mpESWFrame, [](Palette& palette) { palette.setFilterLock(true); });
+    ZrPaletteCall::call(
+        mpESWFrame, [](Palette& palette) { palette.setFilterLock(true); }, kNoPaletteAnswer);
     for (ZrParameter* parameter : parameters) {
         parameter->addReactor(mpCollectionObserver->parameterObserver());
-        ZrPaletteCall::onBridge(
-            mpESWFrame, [&](Palette& palette) { palette.addParameterDataInUI(parameter, 0); });
+        ZrPaletteCall::call(
+            mpESWFrame, [&](Palette& palette) { palette.addParameterDataInUI(parameter, 0); },
+            kNoPaletteAnswer);
     }
-    ZrPaletteCall::onBridge(mpESWFrame, [](Palette& palette) { palette.setFilterLock(false); });
+    ZrPaletteCall::call(
+        mpESWFrame, [](Palette& palette) { palette.setFilterLock(false); }, kNoPaletteAnswer);
 }
 
 Zrk::ErrorStatus ZrParameterManager::unRegisterCollection(ZrParameterCollection* collection) {
@@ -147,9 +152,10 @@ Zrk::ErrorStatus ZrParameterManager::unRegisterCollection(ZrParameterCollection*
         return kManagerGone;
     const bool listed = ZrReactorList::removeListed(mCollections, collection) == Zrk::statusOk;
     collection->removeReactor(mpCollectionObserver);
-    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
-        palette.deleteParameterDataInUI(collection->getParameters());
-    });
+    ZrPaletteCall::call(
+        mpESWFrame,
+        [&](Palette& palette) { palette.deleteParameterDataInUI(collection->getParameters()); },
+        kNoPaletteAnswer);
     if (mpActiveCollection == collection)
         mpActiveCollection = nullptr;
     tell(mReactors, &ZrParameterManagerReactor::collectionUnregistered, collection);
@@ -162,8 +168,9 @@ Zrk::ErrorStatus ZrParameterManager::setActiveCollection(ZrParameterCollection* 
     if (!tell(mReactors, &ZrParameterManagerReactor::activeCollectionToBeSwitched, collection))
         return kManagerGone;
     mpActiveCollection = collection;
-    ZrPaletteCall::onBridge(mpESWFrame,
-                            [&](Palette& palette) { palette.activeCollectionChanged(collection); });
+    ZrPaletteCall::call(
+        mpESWFrame, [&](Palette& palette) { palette.activeCollectionChanged(collection); },
+        kNoPaletteAnswer);
     tell(mReactors, &ZrParameterManagerReactor::activeCollectionSwitched, collection);
     return Zrk::statusOk;
 }
@@ -182,10 +189,13 @@ ZrParameterManager::registerParameterGroupCollection(ZrParameterGroupCollection*
               groupCollection))
         return kManagerGone;
     mpActiveGroupCollection = groupCollection;
-    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) {
-        palette.repopulateGroupDataInUI(groupCollection);
-        palette.hideFilterTree(groupCollection == nullptr);
-    });
+    ZrPaletteCall::call(
+        mpESWFrame,
+        [&](Palette& palette) {
+            palette.repopulateGroupDataInUI(groupCollection);
+            palette.hideFilterTree(groupCollection == nullptr);
+        },
+        kNoPaletteAnswer);
     tell(mReactors, &ZrParameterManagerReactor::groupCollectionRegistered, groupCollection);
     return Zrk::statusOk;
 }
@@ -198,10 +208,13 @@ Zrk::ErrorStatus ZrParameterManager::unregisterParameterGroupCollection(
     mpActiveGroupCollection = nullptr;
     if (!groupCollection)
         return Zrk::statusNullArgument;
-    ZrPaletteCall::onBridge(mpESWFrame, [](Palette& palette) {
-        palette.resetSearchPattern();
-        palette.hideFilterTree(true);
-    });
+    ZrPaletteCall::call(
+        mpESWFrame,
+        [](Palette& palette) {
+            palette.resetSearchPattern();
+            palette.hideFilterTree(true);
+        },
+        kNoPaletteAnswer);
     tell(mReactors, &ZrParameterManagerReactor::groupCollectionUnregistered, groupCollection);
     return Zrk::statusOk;
 }
@@ -213,7 +226,7 @@ ZrParameterGroupCollection* ZrParameterManager::getActiveGroupCollection() {
 // The reserved values are recognised before any run-time type test, which would
 // read through them.
 short ZrParameterManager::getCurrentGroupIndex() const {
-    ZrParameterFilter* filter = ZrPaletteCall::onBridge(
+    ZrParameterFilter* filter = ZrPaletteCall::call(
         mpESWFrame, [](Palette& palette) { return palette.getCurrentFilter(); }, nullptr);
     if (!filter || isReservedFilterValue(filter))
         return -1;
@@ -259,37 +272,40 @@ void ZrParameterManager::getParameters(ZrArray<ZrParameter*>& parameters) const 
 }
 
 bool ZrParameterManager::ShowESW(bool show, bool activate) {
-    return ZrPaletteCall::onBridge(
+    return ZrPaletteCall::call(
         mpESWFrame, [&](Palette& palette) { return palette.show(show, activate); }, false);
 }
 
 bool ZrParameterManager::RestoreESW(bool restore) {
-    return ZrPaletteCall::onBridge(
+    return ZrPaletteCall::call(
         mpESWFrame, [&](Palette& palette) { return palette.restore(restore); }, false);
 }
 
 bool ZrParameterManager::IsESWVisible() {
-    return ZrPaletteCall::onBridge(
+    return ZrPaletteCall::call(
         mpESWFrame, [](Palette& palette) { return palette.IsVisible(); }, false);
 }
 
 void ZrParameterManager::refreshESW(bool force) {
-    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) { palette.refresh(force); });
+    ZrPaletteCall::call(
+        mpESWFrame, [&](Palette& palette) { palette.refresh(force); }, kNoPaletteAnswer);
 }
 
 void ZrParameterManager::setESWUpdateLock(bool lock) {
-    ZrPaletteCall::onBridge(mpESWFrame, [&](Palette& palette) { palette.setESWLockUpdate(lock); });
+    ZrPaletteCall::call(
+        mpESWFrame, [&](Palette& palette) { palette.setESWLockUpdate(lock); }, kNoPaletteAnswer);
 }
 
 Zrk::ErrorStatus ZrParameterManager::setPredefinedExpressions(ZrArray<ZrString> expressions) {
-    return ZrPaletteCall::onBridge(
+    return ZrPaletteCall::call(
         mpESWFrame, [&](Palette& palette) { return palette.setPredefinedExpressions(expressions); },
         Zrk::statusNullArgument);
 }
 
 void ZrParameterManager::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
-    ZrPaletteCall::onBridge(
-        mpESWFrame, [&](Palette& palette) { palette.getPredefinedExpressions(expressions); });
+    ZrPaletteCall::call(
+        mpESWFrame, [&](Palette& palette) { palette.getPredefinedExpressions(expressions); },
+        kNoPaletteAnswer);
 }
 
 IZrApParameterManagerESWHost* ZrParameterManager::GetESWFrame() {

@@ -1,7 +1,7 @@
 // ZrParameterObservers.cpp - the observers that carry model events to the palette.
 #include <zrparameter/manager/ZrParameterObservers.h>
 
-#include "manager/ZrPaletteCall.h"
+#include "palette/ZrPaletteCall.h"
 #include <zrparameter/model/ZrParameter.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 
@@ -10,7 +10,7 @@ namespace {
 // The observers reach the palette through the bridge singleton, never through
 // the manager, so that they work for parameters of unregistered collections too.
 template <typename Call> void onPalette(Call&& call) {
-    ZrPaletteCall::onBridge(ZrApParameterManagerESW::instance(), call);
+    ZrPaletteCall::call(ZrApParameterManagerESW::instance(), call, kNoPaletteAnswer);
 }
 
 void updateInPalette(ZrParameter* parameter) {

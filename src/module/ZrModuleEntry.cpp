@@ -7,6 +7,8 @@
 #include <zrparameter/platform/ZrRxDictionary.h>
 #include <zrparameter/platform/ZrRxDynamicLinker.h>
 
+#include "module/ZrModuleStateUpdate.h"
+
 namespace {
 
 // The module linker of the host's system registry, when the object registered

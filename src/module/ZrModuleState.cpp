@@ -1,6 +1,8 @@
 // ZrModuleState.cpp - module-wide state kept from the host's load message.
 #include <zrparameter/module/ZrModuleState.h>
 
+#include "module/ZrModuleStateUpdate.h"
+
 namespace ZrModuleState {
 
 namespace {

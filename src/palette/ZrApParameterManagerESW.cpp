@@ -2,6 +2,7 @@
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 #include "palette/ZrApParameterManagerESWImp.h"
+#include "palette/ZrPaletteCall.h"
 #include <zrparameter/platform/ZrHost.h>
 
 namespace {
@@ -49,94 +50,104 @@ bool ZrApParameterManagerESW::holdsEvent(IZrApParameterManagerESWHostEvents* sin
 
 void ZrApParameterManagerESW::initialize(ZrParameterManager* manager) {
     loadPaletteModule();
-    mpImp->forward(&Host::initialize, kNoPaletteAnswer, manager);
+    ZrPaletteCall::call(mpImp->host(), &Host::initialize, kNoPaletteAnswer, manager);
 }
 
 bool ZrApParameterManagerESW::show(bool show, bool activate) {
-    return mpImp->forward(&Host::show, false, show, activate);
+    return ZrPaletteCall::call(mpImp->host(), &Host::show, false, show, activate);
 }
 
 bool ZrApParameterManagerESW::restore(bool restore) {
-    return mpImp->forward(&Host::restore, false, restore);
+    return ZrPaletteCall::call(mpImp->host(), &Host::restore, false, restore);
 }
 
 void ZrApParameterManagerESW::cancelCurrentEdit() {
-    mpImp->forward(&Host::cancelCurrentEdit, kNoPaletteAnswer);
+    ZrPaletteCall::call(mpImp->host(), &Host::cancelCurrentEdit, kNoPaletteAnswer);
 }
 
 void ZrApParameterManagerESW::setESWLockUpdate(bool lock) {
-    mpImp->forward(&Host::setESWLockUpdate, kNoPaletteAnswer, lock);
+    ZrPaletteCall::call(mpImp->host(), &Host::setESWLockUpdate, kNoPaletteAnswer, lock);
 }
 
 void ZrApParameterManagerESW::SetImageListAndIndexPair(CImageList& imageList,
                                                        ZrParameterCollection* collection) {
-    mpImp->forward(&Host::SetImageListAndIndexPair, kNoPaletteAnswer, imageList, collection);
+    ZrPaletteCall::call(mpImp->host(), &Host::SetImageListAndIndexPair, kNoPaletteAnswer, imageList,
+                        collection);
 }
 
 Zrk::ErrorStatus ZrApParameterManagerESW::updateParameterDataInUI(const ZrParameter* parameter) {
-    return mpImp->forward(&Host::updateParameterDataInUI, Zrk::statusNotImplemented, parameter);
+    return ZrPaletteCall::call(mpImp->host(), &Host::updateParameterDataInUI,
+                               Zrk::statusNotImplemented, parameter);
 }
 
 Zrk::ErrorStatus ZrApParameterManagerESW::addParameterDataInUI(ZrParameter* parameter, int mode) {
-    return mpImp->forward(&Host::addParameterDataInUI, Zrk::statusNotImplemented, parameter, mode);
+    return ZrPaletteCall::call(mpImp->host(), &Host::addParameterDataInUI,
+                               Zrk::statusNotImplemented, parameter, mode);
 }
 
 void ZrApParameterManagerESW::deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) {
-    mpImp->forward(&Host::deleteParameterDataInUI, kNoPaletteAnswer, parameters);
+    ZrPaletteCall::call(mpImp->host(), &Host::deleteParameterDataInUI, kNoPaletteAnswer,
+                        parameters);
 }
 
 void ZrApParameterManagerESW::repopulateGroupDataInUI(ZrParameterGroupCollection* groupCollection) {
-    mpImp->forward(&Host::repopulateGroupDataInUI, kNoPaletteAnswer, groupCollection);
+    ZrPaletteCall::call(mpImp->host(), &Host::repopulateGroupDataInUI, kNoPaletteAnswer,
+                        groupCollection);
 }
 
 Zrk::ErrorStatus ZrApParameterManagerESW::updateCurrentGroupDataInUI(const ZrParameter* parameter) {
-    return mpImp->forward(&Host::updateCurrentGroupDataInUI, Zrk::statusNotImplemented, parameter);
+    return ZrPaletteCall::call(mpImp->host(), &Host::updateCurrentGroupDataInUI,
+                               Zrk::statusNotImplemented, parameter);
 }
 
 void ZrApParameterManagerESW::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& message,
                                                   const ZrString& detail) {
-    mpImp->forward(&Host::showErrorTaskDialog, kNoPaletteAnswer, status, message, detail);
+    ZrPaletteCall::call(mpImp->host(), &Host::showErrorTaskDialog, kNoPaletteAnswer, status,
+                        message, detail);
 }
 
 void ZrApParameterManagerESW::markInvalidCell() {
-    mpImp->forward(&Host::markInvalidCell, kNoPaletteAnswer);
+    ZrPaletteCall::call(mpImp->host(), &Host::markInvalidCell, kNoPaletteAnswer);
 }
 
 bool ZrApParameterManagerESW::isListControlDeleted() const {
-    return mpImp->forward(&Host::isListControlDeleted, false);
+    return ZrPaletteCall::call(mpImp->host(), &Host::isListControlDeleted, false);
 }
 
 void ZrApParameterManagerESW::setFilterLock(bool lock) {
-    mpImp->forward(&Host::setFilterLock, kNoPaletteAnswer, lock);
+    ZrPaletteCall::call(mpImp->host(), &Host::setFilterLock, kNoPaletteAnswer, lock);
 }
 
 void ZrApParameterManagerESW::refresh(bool force) {
-    mpImp->forward(&Host::refresh, kNoPaletteAnswer, force);
+    ZrPaletteCall::call(mpImp->host(), &Host::refresh, kNoPaletteAnswer, force);
 }
 
 bool ZrApParameterManagerESW::IsVisible() const {
-    return mpImp->forward(&Host::IsVisible, false);
+    return ZrPaletteCall::call(mpImp->host(), &Host::IsVisible, false);
 }
 
 Zrk::ErrorStatus
 ZrApParameterManagerESW::setPredefinedExpressions(const ZrArray<ZrString>& expressions) {
-    return mpImp->forward(&Host::setPredefinedExpressions, Zrk::statusNotImplemented, expressions);
+    return ZrPaletteCall::call(mpImp->host(), &Host::setPredefinedExpressions,
+                               Zrk::statusNotImplemented, expressions);
 }
 
 void ZrApParameterManagerESW::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
-    mpImp->forward(&Host::getPredefinedExpressions, kNoPaletteAnswer, expressions);
+    ZrPaletteCall::call(mpImp->host(), &Host::getPredefinedExpressions, kNoPaletteAnswer,
+                        expressions);
 }
 
 void ZrApParameterManagerESW::activeCollectionChanged(ZrParameterCollection* collection) {
-    mpImp->forward(&Host::activeCollectionChanged, kNoPaletteAnswer, collection);
+    ZrPaletteCall::call(mpImp->host(), &Host::activeCollectionChanged, kNoPaletteAnswer,
+                        collection);
 }
 
 void ZrApParameterManagerESW::resetSearchPattern() {
-    mpImp->forward(&Host::resetSearchPattern, kNoPaletteAnswer);
+    ZrPaletteCall::call(mpImp->host(), &Host::resetSearchPattern, kNoPaletteAnswer);
 }
 
 void ZrApParameterManagerESW::hideFilterTree(bool hide) {
-    mpImp->forward(&Host::hideFilterTree, kNoPaletteAnswer, hide);
+    ZrPaletteCall::call(mpImp->host(), &Host::hideFilterTree, kNoPaletteAnswer, hide);
 }
 
 ZrParameterFilter* ZrApParameterManagerESW::getCurrentFilter() const {

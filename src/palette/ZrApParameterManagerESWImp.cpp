@@ -1,6 +1,8 @@
 // ZrApParameterManagerESWImp.cpp - the palette bridge's private implementation.
 #include "palette/ZrApParameterManagerESWImp.h"
 
+#include "palette/ZrPaletteCall.h"
+
 ZrApParameterManagerESWImp* ZrApParameterManagerESWImp::instance() {
     // Never destroyed, so that no exit-time destructor runs after the palette is gone.
     static ZrApParameterManagerESWImp* const theImp = new ZrApParameterManagerESWImp();
@@ -8,7 +10,7 @@ ZrApParameterManagerESWImp* ZrApParameterManagerESWImp::instance() {
 }
 
 ZrParameterFilter* ZrApParameterManagerESWImp::getCurrentFilter() const {
-    return forward(&IZrApParameterManagerESWHost::getCurrentFilter, nullptr);
+    return ZrPaletteCall::call(mpHost, &IZrApParameterManagerESWHost::getCurrentFilter, nullptr);
 }
 
 ZrApParameterManagerESWImp::~ZrApParameterManagerESWImp() = default;

@@ -1,7 +1,7 @@
 // parameter_collection_test.cpp - the parameter collection: lists, reactors, enablers, deletion.
-#include "support/RecordingPaletteHost.h"
-#include "support/TestParameter.h"
 #include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/testing/RecordingPaletteHost.h>
+#include <zrparameter/testing/TestParameter.h>
 
 #include <gtest/gtest.h>
 

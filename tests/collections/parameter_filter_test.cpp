@@ -1,7 +1,7 @@
 // parameter_filter_test.cpp - the group filter: membership, inversion, odd inputs, rename.
-#include "support/RecordingPaletteHost.h"
-#include "support/TestParameter.h"
 #include <zrparameter/collections/ZrParameterFilter.h>
+#include <zrparameter/testing/RecordingPaletteHost.h>
+#include <zrparameter/testing/TestParameter.h>
 
 #include <gtest/gtest.h>
 

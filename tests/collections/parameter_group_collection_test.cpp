@@ -1,6 +1,6 @@
 // parameter_group_collection_test.cpp - the list of group names and its veto hooks.
-#include "support/RecordingPaletteHost.h"
 #include <zrparameter/collections/ZrParameterGroupCollection.h>
+#include <zrparameter/testing/RecordingPaletteHost.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Document lock: every lock outcome with the order of the host calls it makes,
 // at the lock and at destruction.
-#include "support/ScriptedCoreServices.h"
 #include <zrparameter/editing/ZrApDocLock.h>
 #include <zrparameter/platform/ZrDbDatabase.h>
+#include <zrparameter/testing/ScriptedCoreServices.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 // Value and unit utilities: text to typed values, numeric reads, current-precision
 // rewriting of angles and distances, unit settings and resource strings.
-#include "support/ScriptedCoreServices.h"
-#include "support/ScriptedRuntimeServices.h"
-#include "support/ScriptedUnitsDbServices.h"
 #include <zrparameter/editing/ZrParameterUtil.h>
 #include <zrparameter/module/ZrModuleState.h>
+#include <zrparameter/testing/ScriptedCoreServices.h>
+#include <zrparameter/testing/ScriptedModuleHost.h>
+#include <zrparameter/testing/ScriptedRuntimeServices.h>
+#include <zrparameter/testing/ScriptedUnitsDbServices.h>
 
 #include <gtest/gtest.h>
 
@@ -295,15 +296,12 @@ protected:
     void SetUp() override {
         runtime.resourceModule = reinterpret_cast<HMODULE>(&runtime);
         runtime.strings[7] = L"Parameters";
-        ZrModuleState::setResourceModule(runtime.resourceModule);
+        ZrTest::setResourceModule(runtime.resourceModule);
     }
-    void TearDown() override { ZrModuleState::setResourceModule(mPreviousModule); }
 
+    ZrTest::ScopedResourceModule keepResourceModule;
     ZrTest::ScriptedRuntimeServices runtime;
     ZrHost::ScopedInstall<ZrHost::RuntimeServices> install{runtime};
-
-private:
-    HMODULE mPreviousModule = ZrModuleState::resourceModule();
 };
 
 TEST_F(ResourceStringTest, LoadsFromTheResourceModule) {
@@ -316,7 +314,7 @@ TEST_F(ResourceStringTest, LoadsFromTheResourceModule) {
 TEST_F(ResourceStringTest, MissingStringIsEmpty) {
     runtime.textOnFailure = L"rubbish";
     EXPECT_TRUE(ZrParameterUtil::getResourceString(8).isEmpty());
-    ZrModuleState::setResourceModule(nullptr);
+    ZrTest::setResourceModule(nullptr);
     EXPECT_TRUE(ZrParameterUtil::getResourceString(7).isEmpty());
     EXPECT_EQ(runtime.loadCalls.back().first, nullptr);
 }

@@ -1,8 +1,8 @@
 // Undo bracket: the "PARAMETERS" command's names, the bracket's host calls, the
 // abort of a host without the command, and the bracket on the built-in host.
-#include "support/ScriptedCoreServices.h"
 #include <zrparameter/editing/ZrPmUndoBracket.h>
 #include <zrparameter/platform/ZrDbDatabase.h>
+#include <zrparameter/testing/ScriptedCoreServices.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The built-in host's system variables, command table, documents and task
 // dialog, and the task dialog's calls on a scripted host.
-#include "support/ScriptedCoreServices.h"
 #include <zrparameter/host/ZrDefaultCoreServices.h>
 #include <zrparameter/platform/KvHostTaskDialog.h>
 #include <zrparameter/platform/ZrDbDatabase.h>
 #include <zrparameter/platform/ZrHostApi.h>
+#include <zrparameter/testing/ScriptedCoreServices.h>
 
 #include <gtest/gtest.h>
 

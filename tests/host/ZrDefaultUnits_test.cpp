@@ -1,7 +1,7 @@
 // The built-in host's constant-expression evaluator and unit formatting.
-#include "support/ScriptedCoreServices.h"
 #include <zrparameter/host/ZrDefaultCoreServices.h>
 #include <zrparameter/platform/ZrHostApi.h>
+#include <zrparameter/testing/ScriptedCoreServices.h>
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 //
 // The fixture modules are copied into scratch folders under names of their
 // own, since a module stays loaded until the process ends.
-#include "support/TemporaryFolder.h"
 #include <zrparameter/host/ZrModuleLoader.h>
 #include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrHost.h>
 #include <zrparameter/platform/ZrRxDictionary.h>
 #include <zrparameter/platform/ZrRxDynamicLinker.h>
 #include <zrparameter/platform/ZrString.h>
+#include <zrparameter/testing/TemporaryFolder.h>
 
 #include <gtest/gtest.h>
 

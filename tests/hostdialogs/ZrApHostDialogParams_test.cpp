@@ -1,5 +1,5 @@
-#include "support/ScriptedHeapServices.h"
 #include <zrparameter/ZrParameters.h>
+#include <zrparameter/testing/ScriptedHeapServices.h>
 
 #include <gtest/gtest.h>
 

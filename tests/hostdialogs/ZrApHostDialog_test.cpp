@@ -1,6 +1,6 @@
-#include "support/ScriptedHeapServices.h"
-#include "support/ScriptedHostDialogServices.h"
 #include <zrparameter/ZrParameters.h>
+#include <zrparameter/testing/ScriptedHeapServices.h>
+#include <zrparameter/testing/ScriptedHostDialogServices.h>
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 // palette host and destroys the manager before the collections go.
 #pragma once
 
-#include "support/RecordingPaletteHost.h"
-#include "support/TestParameter.h"
 #include <zrparameter/collections/ZrParameterCollection.h>
 #include <zrparameter/collections/ZrParameterGroupCollection.h>
 #include <zrparameter/manager/ZrParameterManager.h>
+#include <zrparameter/testing/RecordingPaletteHost.h>
+#include <zrparameter/testing/TestParameter.h>
 
 #include <gtest/gtest.h>
 

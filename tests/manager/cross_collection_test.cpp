@@ -1,8 +1,8 @@
 // Deleting and listing parameters across the registered collections.
 #include "ManagerTestKit.h"
 
-#include "support/RecordingErrorScopeDb.h"
 #include <zrparameter/platform/ZrHost.h>
+#include <zrparameter/testing/RecordingErrorScopeDb.h>
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 // The filtered-parameters task dialog, which the document-switch flag holds back.
-#include "support/RecordingTaskDialogCore.h"
 #include <zrparameter/editing/ZrParameterUtilDialogs.h>
 #include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/platform/ZrHost.h>
+#include <zrparameter/testing/RecordingTaskDialogCore.h>
 
 #include <gmock/gmock.h>
 

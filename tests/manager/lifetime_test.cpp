@@ -1,11 +1,11 @@
 // The manager's life: creation with its bridge, destruction, and what outlives it.
 #include "ManagerTestKit.h"
 
-#include "support/RecordingManagerReactor.h"
 #include <zrparameter/manager/ZrParameterManagerReactor.h>
 #include <zrparameter/manager/ZrParameterObservers.h>
 #include <zrparameter/module/ZrModuleEntry.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
+#include <zrparameter/testing/RecordingManagerReactor.h>
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 // The active collection, the group collection, manager reactors and palette access.
 #include "ManagerTestKit.h"
 
-#include "support/RecordingManagerReactor.h"
 #include <zrparameter/collections/ZrParameterFilter.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
+#include <zrparameter/testing/RecordingManagerReactor.h>
 
 #include <gmock/gmock.h>
 

@@ -1,9 +1,9 @@
 // The observers that carry model events to the palette, and the road of one rename.
 #include "ManagerTestKit.h"
 
-#include "support/RecordingParameterReactor.h"
 #include <zrparameter/manager/ZrParameterObservers.h>
 #include <zrparameter/model/ZrParameterProperty.h>
+#include <zrparameter/testing/RecordingParameterReactor.h>
 
 #include <gmock/gmock.h>
 

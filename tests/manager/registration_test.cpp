@@ -1,8 +1,8 @@
 // Registering and unregistering collections: palette fill, observers, notifications.
 #include "ManagerTestKit.h"
 
-#include "support/RecordingManagerReactor.h"
 #include <zrparameter/manager/ZrParameterObservers.h>
+#include <zrparameter/testing/RecordingManagerReactor.h>
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "support/ScriptedDbServices.h"
-#include "support/TestParameter.h"
 #include <zrparameter/platform/ZrHost.h>
+#include <zrparameter/testing/ScriptedDbServices.h>
+#include <zrparameter/testing/TestParameter.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "support/Describe.h"
-#include "support/RecordingParameterReactor.h"
-#include "support/TestParameter.h"
-#include "support/TestProperty.h"
 #include <zrparameter/model/ZrParameterValueSet.h>
+#include <zrparameter/testing/Describe.h>
+#include <zrparameter/testing/RecordingParameterReactor.h>
+#include <zrparameter/testing/TestParameter.h>
+#include <zrparameter/testing/TestProperty.h>
 
 #include <gtest/gtest.h>
 

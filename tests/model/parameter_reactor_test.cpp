@@ -1,5 +1,5 @@
-#include "support/RecordingParameterReactor.h"
-#include "support/TestParameter.h"
+#include <zrparameter/testing/RecordingParameterReactor.h>
+#include <zrparameter/testing/TestParameter.h>
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // reactor_walk_test.cpp - the one reactor walk of parameters, collections and the manager:
 // lists changed while they are walked, and owners destroyed while they notify.
-#include "support/RecordingManagerReactor.h"
-#include "support/RecordingPaletteHost.h"
-#include "support/RecordingParameterReactor.h"
-#include "support/TestParameter.h"
 #include <zrparameter/collections/ZrParameterCollection.h>
 #include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/manager/ZrParameterManagerReactor.h>
 #include <zrparameter/model/ZrParameterReactor.h>
+#include <zrparameter/testing/RecordingManagerReactor.h>
+#include <zrparameter/testing/RecordingPaletteHost.h>
+#include <zrparameter/testing/RecordingParameterReactor.h>
+#include <zrparameter/testing/TestParameter.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 // The host's load and unload messages: linker registration, resource module, manager.
-#include "support/ScriptedModuleHost.h"
 #include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/module/ZrModuleEntry.h>
 #include <zrparameter/module/ZrModuleState.h>
@@ -7,6 +6,7 @@
 #include <zrparameter/platform/ZrResource.h>
 #include <zrparameter/platform/ZrRxDictionary.h>
 #include <zrparameter/platform/ZrRxDynamicLinker.h>
+#include <zrparameter/testing/ScriptedModuleHost.h>
 
 #include <gmock/gmock.h>
 
@@ -38,7 +38,7 @@ protected:
     ModuleEntryTest() { host.registry = &registry; }
     ~ModuleEntryTest() override {
         ZrParameterManager::destroy();
-        ZrModuleState::setResourceModule(mSavedResourceModule);
+        ZrTest::setResourceModule(mSavedResourceModule);
     }
 
     ZrRxDictionary registry;
@@ -94,7 +94,7 @@ TEST_F(ModuleEntryTest, WithoutALinkerTheRegistrationsAreSkipped) {
     for (const Case& c : cases) {
         host.registry = c.registry;
         registry.atPut(L"DynamicLinker", c.entry);
-        ZrModuleState::setResourceModule(nullptr);
+        ZrTest::setResourceModule(nullptr);
 
         EXPECT_EQ(zrrxEntryPoint(ZrRx::kInitAppMsg, application(1)), ZrRx::kRetOK) << c.what;
         EXPECT_EQ(ZrModuleState::resourceModule(), ZrTest::fakeModule(0x5000)) << c.what;
@@ -104,7 +104,7 @@ TEST_F(ModuleEntryTest, WithoutALinkerTheRegistrationsAreSkipped) {
 
 TEST_F(ModuleEntryTest, AMissingResourceModuleLeavesTheHandleNull) {
     registry.atPut(L"DynamicLinker", &linker);
-    ZrModuleState::setResourceModule(ZrTest::fakeModule(0x6000)); // from an earlier load
+    ZrTest::setResourceModule(ZrTest::fakeModule(0x6000)); // from an earlier load
 
     EXPECT_EQ(zrrxEntryPoint(ZrRx::kInitAppMsg, application(2)), ZrRx::kRetOK);
 
@@ -130,7 +130,7 @@ TEST_F(ModuleEntryTest, UnloadDeletesTheManagerIfThereIsOne) {
 TEST_F(ModuleEntryTest, OtherMessagesChangeNothing) {
     registry.atPut(L"DynamicLinker", &linker);
     ZrParameterManager& manager = ZrParameterManager::getInstance();
-    ZrModuleState::setResourceModule(ZrTest::fakeModule(0x6000));
+    ZrTest::setResourceModule(ZrTest::fakeModule(0x6000));
     for (int message : {0, 3, 4, -1, 1000})
         EXPECT_EQ(zrrxEntryPoint(message, application(4)), ZrRx::kRetOK) << message;
     EXPECT_EQ(ZrParameterManager::mpParamManager, &manager);
@@ -153,7 +153,7 @@ TEST(ModuleEntry, TheBuiltInHostRegistersWithItsLinkerAndOpensTheShippedResource
     EXPECT_TRUE(text.loadString(ZrRxResourceInstance(ZrModuleState::resourceModule()), 1));
     EXPECT_EQ(text, ZrString(L"PARAMETERS has been renamed."));
     linker->clearRegistrations();
-    ZrModuleState::setResourceModule(saved);
+    ZrTest::setResourceModule(saved);
 }
 
 TEST(ModuleEntry, TheEntryPointsAreExportedWithPlainNames) {

@@ -3,11 +3,11 @@
 // The fixture modules are built from text sources the way the shipped one is
 // (a resource-only DLL on Windows, the string table elsewhere), so the same
 // cases check the reader of either kind and the build step that makes the DLL.
-#include "support/ScriptedModuleHost.h"
-#include "support/TemporaryFolder.h"
 #include <zrparameter/host/ZrDefaultRuntimeServices.h>
 #include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrWindowsTypes.h>
+#include <zrparameter/testing/ScriptedModuleHost.h>
+#include <zrparameter/testing/TemporaryFolder.h>
 
 #include <gtest/gtest.h>
 

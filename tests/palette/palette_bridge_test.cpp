@@ -1,11 +1,11 @@
 // palette_bridge_test.cpp - the palette bridge: defaults, forwarding, sinks, on-demand load.
-#include "support/RecordingPaletteHost.h"
-#include "support/ScriptedModuleLoader.h"
-#include "support/TestParameter.h"
 #include <zrparameter/collections/ZrParameterCollection.h>
 #include <zrparameter/collections/ZrParameterFilter.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 #include <zrparameter/platform/ZrHost.h>
+#include <zrparameter/testing/RecordingPaletteHost.h>
+#include <zrparameter/testing/ScriptedModuleLoader.h>
+#include <zrparameter/testing/TestParameter.h>
 
 #include <gtest/gtest.h>
 

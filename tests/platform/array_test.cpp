@@ -1,7 +1,7 @@
-#include "support/Describe.h"
 #include <zrparameter/platform/ZrArray.h>
 #include <zrparameter/platform/ZrDbEvalVariant.h>
 #include <zrparameter/platform/ZrString.h>
+#include <zrparameter/testing/Describe.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

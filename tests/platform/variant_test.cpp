@@ -1,5 +1,5 @@
-#include "support/Describe.h"
 #include <zrparameter/platform/ZrDbEvalVariant.h>
+#include <zrparameter/testing/Describe.h>
 
 #include <gtest/gtest.h>
 

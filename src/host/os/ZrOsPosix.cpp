@@ -34,13 +34,6 @@ std::optional<NativeString> environmentVariable(const char* name) {
     return value ? std::optional<NativeString>(value) : std::nullopt;
 }
 
-void setEnvironmentVariable(const char* name, const std::optional<NativeString>& value) {
-    if (value)
-        setenv(name, value->c_str(), 1);
-    else
-        unsetenv(name);
-}
-
 fs::path pathFromUtf8(const std::string& text) {
     return fs::path(text);
 }
@@ -107,20 +100,6 @@ std::optional<fs::path> programFile() {
     std::error_code error;
     const fs::path file = fs::read_symlink("/proc/self/exe", error);
     return error ? std::nullopt : std::optional<fs::path>(file);
-}
-
-std::vector<std::string> programArguments(int argc, char** argv) {
-    return std::vector<std::string>(argv, argv + argc);
-}
-
-void useUtf8Console() {}
-
-bool standardInputIsTerminal() {
-    return isatty(STDIN_FILENO) != 0;
-}
-
-int processId() {
-    return static_cast<int>(getpid());
 }
 
 } // namespace ZrOs

@@ -3,12 +3,9 @@
 
 #include <zrparameter/host/os/ZrOs.h>
 
-#include <shellapi.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <io.h>
 
 namespace fs = std::filesystem;
 
@@ -88,11 +85,6 @@ std::optional<NativeString> environmentVariable(const char* name) {
     return value ? std::optional<NativeString>(value) : std::nullopt;
 }
 
-void setEnvironmentVariable(const char* name, const std::optional<NativeString>& value) {
-    // An empty value removes a variable on Windows; a value is needed to keep it.
-    _wputenv_s(widenAscii(name).c_str(), value ? value->c_str() : L"");
-}
-
 fs::path pathFromUtf8(const std::string& text) {
     return fs::path(widen(text));
 }
@@ -150,30 +142,6 @@ std::optional<fs::path> moduleFileOf(const void* address) {
 
 std::optional<fs::path> programFile() {
     return moduleFile(nullptr);
-}
-
-std::vector<std::string> programArguments(int argc, char** argv) {
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!wide)
-        return std::vector<std::string>(argv, argv + argc);
-    std::vector<std::string> arguments;
-    for (int i = 0; i < count; ++i)
-        arguments.push_back(narrow(wide[i]));
-    LocalFree(wide);
-    return arguments;
-}
-
-void useUtf8Console() {
-    SetConsoleOutputCP(CP_UTF8);
-}
-
-bool standardInputIsTerminal() {
-    return _isatty(_fileno(stdin)) != 0;
-}
-
-int processId() {
-    return static_cast<int>(GetCurrentProcessId());
 }
 
 HMODULE openResourceModule(const fs::path& file, unsigned long flags) {

@@ -8,7 +8,7 @@
 
 #include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/module/ZrModuleExport.h>
-#include <zrparameter/module/ZrModuleMessages.h>
+#include <zrparameter/platform/ZrModuleMessages.h>
 
 namespace {
 

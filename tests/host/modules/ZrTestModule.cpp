@@ -1,6 +1,6 @@
 // ZrTestModule.cpp - a runtime-extension module that counts the messages it is sent.
 #include <zrparameter/module/ZrModuleExport.h>
-#include <zrparameter/module/ZrModuleMessages.h>
+#include <zrparameter/platform/ZrModuleMessages.h>
 
 namespace {
 int gLoadMessages = 0;

@@ -1,0 +1,40 @@
+/// @file
+/// ZrDefaultRuntimeServices.h - the built-in host's runtime services.
+///
+/// The system registry holds one module linker (a ZrRxDynamicLinker that records
+/// registrations) under "DynamicLinker". isModuleLoaded and loadModule load
+/// runtime-extension modules as ZrModuleLoader.h describes.
+///
+/// loadLibrary stands for LoadLibraryExW with resource modules. A name with a
+/// folder in it is taken as a path. Any other name is looked for, in this order,
+/// in each folder of the environment variable ZR_MODULE_PATH (a list as in
+/// ZrModuleLoader.h) and then in the folder of the ZrParameter library itself.
+/// Missing files give null.
+///   - On Windows the file is a resource-only DLL, opened with LoadLibraryExW
+///     and the flags given; loadString reads it with LoadStringW.
+///   - Elsewhere the file is a string table (format in ZrStringTable.h) and the
+///     answer an opaque handle to it; the file handle and the flags are not used.
+///     Opening the same file again answers the same handle; tables are never
+///     released, as resource modules are never closed.
+/// Both are built from one UTF-8 source (src/module/resources/ZrParameterRes.txt).
+///
+/// loadString reads from such a module; a null handle, a handle that is not a
+/// module, or a missing id gives false and leaves the text unchanged.
+#pragma once
+
+#include <zrparameter/platform/ZrHost.h>
+
+namespace ZrHost {
+
+/// The built-in host's runtime services, installed unless a program installs its own.
+class ZR_PLATFORM_API DefaultRuntimeServices : public RuntimeServices {
+public:
+    ZrRxDictionary* systemRegistry() override;
+    bool isModuleLoaded(const wchar_t* moduleName) override;
+    bool loadModule(const wchar_t* moduleName, bool printIt, bool asCommand) override;
+    HMODULE loadLibrary(const wchar_t* fileName, HANDLE file, unsigned long flags) override;
+    bool loadString(HMODULE module, unsigned int id, ZrString& text) override;
+    [[noreturn]] void abort(const wchar_t* message) override;
+};
+
+} // namespace ZrHost

@@ -1,0 +1,80 @@
+// ZrPointerSet.h - a set of parameter pointers, for the one-pass list operations
+// of collections and the manager.
+//
+// Internal to the framework.
+#pragma once
+
+#include <zrparameter/platform/ZrArray.h>
+
+#include <cstdint>
+#include <vector>
+
+#if defined(_MSC_VER)
+#include <xmmintrin.h>
+#endif
+
+class ZrParameter;
+
+namespace ZrPointerSetDetail {
+
+// Asks the processor to start loading `address`; only a hint.
+inline void prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+    _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
+#else
+    (void)address;
+#endif
+}
+
+} // namespace ZrPointerSetDetail
+
+// A set of pointers: an open-addressed table with linear probing, at
+// most half full, so that filling it and every lookup cost constant time. Pointer
+// values only are compared: the objects may be gone.
+class ZrPointerSet {
+public:
+    // Lookups this many entries ahead are announced with prefetchSlot, so that
+    // the loads of a large table overlap instead of waiting on memory one by one.
+    static constexpr int kLookAhead = 16;
+
+    explicit ZrPointerSet(const ZrArray<ZrParameter*>& pointers) {
+        int bits = 1;
+        while ((std::size_t{1} << bits) < 2 * static_cast<std::size_t>(pointers.length()))
+            ++bits;
+        mShift = 64 - bits;
+        mSlots.resize(std::size_t{1} << bits);
+        const int length = pointers.length();
+        for (int i = 0; i < length; ++i) {
+            if (i + kLookAhead < length)
+                prefetchSlot(pointers[i + kLookAhead]);
+            if (const ZrParameter* pointer = pointers[i]) // null never matches an entry
+                mSlots[find(pointer)] = pointer;
+        }
+    }
+
+    void prefetchSlot(const ZrParameter* pointer) const {
+        ZrPointerSetDetail::prefetch(&mSlots[home(pointer)]);
+    }
+
+    bool contains(const ZrParameter* pointer) const {
+        return pointer && mSlots[find(pointer)] == pointer;
+    }
+
+private:
+    std::size_t home(const ZrParameter* pointer) const {
+        return (reinterpret_cast<std::uintptr_t>(pointer) * 0x9E3779B97F4A7C15ull) >> mShift;
+    }
+    // The slot that holds `pointer`, or the empty slot where it would go.
+    std::size_t find(const ZrParameter* pointer) const {
+        const std::size_t mask = mSlots.size() - 1;
+        std::size_t index = home(pointer);
+        while (mSlots[index] && mSlots[index] != pointer)
+            index = (index + 1) & mask;
+        return index;
+    }
+
+    std::vector<const ZrParameter*> mSlots;
+    int mShift = 63;
+};

@@ -1,0 +1,472 @@
+// tst_palette_widget.cpp - the Qt palette driven as a person would, over the sample plug-in.
+//
+// Clicks, double clicks and keys go to the palette's widgets; the parameters,
+// their vetoes and messages are the sample plug-in's own.
+#include "ErrorTaskDialog.h"
+#include "GroupFilterBox.h"
+#include "PaletteWidget.h"
+#include "ParameterDelegate.h"
+#include "ParameterTableModel.h"
+#include "ParameterTableView.h"
+#include "QtPalette.h"
+#include "SampleParameter.h"
+#include "SamplePlugin.h"
+#include <zrparameter/testing/TestProperty.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QContextMenuEvent>
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A sample parameter that logs the highlight the palette pushes and pops.
+class HighlightedParameter : public Sample::UserParameter {
+public:
+    HighlightedParameter(Sample::UserCollection& owner, std::vector<std::string>& log)
+        : UserParameter(owner), mLog(log) {}
+    Zrk::ErrorStatus highlight(bool on, bool) override {
+        mLog.push_back((on ? "push " : "pop ") + getName().toUtf8());
+        return Zrk::statusOk;
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+class FinishColumn : public ZrParameterPropertyEnabler {
+public:
+    void addSupportedProperties(ZrArray<ZrColumnHeaderProperty>& properties) override {
+        properties.append(ZrColumnHeaderProperty{L"Finish", L"Finish", 0, false});
+    }
+};
+
+// The sample plug-in started with a Qt palette installed and shown.
+class SampleSession {
+public:
+    SampleSession() {
+        ZrApParameterManagerESW::instance()->setHost(&palette);
+        plugin = std::make_unique<Sample::Plugin>();
+        plugin->start();
+        palette.show(true, true);
+        QVERIFY(QTest::qWaitForWindowExposed(palette.dock()));
+    }
+    ~SampleSession() {
+        plugin.reset();
+        ZrParameterManager::destroy();
+        ZrApParameterManagerESW::instance()->setHost(nullptr);
+    }
+
+    ZrParameterManager& manager() { return ZrParameterManager::getInstance(); }
+    Sample::UserCollection& collection() { return plugin->collection(); }
+    ParameterTableModel& model() { return palette.model(); }
+    ParameterTableView* view() { return palette.widget()->view(); }
+
+    // Adds a parameter as the console session does: made, listed, then named.
+    ZrParameter* add(const wchar_t* name, const wchar_t* expression, ZrParameter* made = nullptr) {
+        ZrParameter* parameter = made;
+        if (!parameter)
+            manager().createParameter(parameter);
+        manager().addParameter(parameter);
+        parameter->setName(name);
+        parameter->setExpression(expression);
+        return parameter;
+    }
+    short addGroup(const wchar_t* name) {
+        plugin->groups().addParameterGroup(name);
+        short index = -1;
+        plugin->groups().getGroupNameIndex(name, index);
+        return index;
+    }
+    ZrParameter* find(const wchar_t* name) {
+        for (ZrParameter* parameter : collection().getParameters())
+            if (parameter->getName().compare(name) == 0)
+                return parameter;
+        return nullptr;
+    }
+    QPoint cellCenter(const ZrParameter* parameter, int column) {
+        return view()->visualRect(model().index(model().rowOf(parameter), column)).center();
+    }
+    // Double-clicks the cell and answers the editor that opened.
+    QWidget* openEditor(const ZrParameter* parameter, int column) {
+        const QPoint at = cellCenter(parameter, column);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, at);
+        return palette.widget()->delegate()->currentEditor();
+    }
+    void typeIntoCell(const ZrParameter* parameter, int column, const QString& text) {
+        auto* editor = qobject_cast<QLineEdit*>(openEditor(parameter, column));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        commit(editor);
+    }
+    // Return hands the edit over once the event loop runs again.
+    void commit(QWidget* editor) {
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(palette.widget()->delegate()->currentEditor() == nullptr);
+    }
+    QString cellText(const ZrParameter* parameter, int column) {
+        return model().index(model().rowOf(parameter), column).data().toString();
+    }
+    QStringList shownNames() {
+        QStringList names;
+        for (int row = 0; row < model().rowCount(); ++row)
+            names << model().index(row, ParameterTableModel::kNameColumn).data().toString();
+        return names;
+    }
+
+    QtPalette palette;
+    std::unique_ptr<Sample::Plugin> plugin;
+};
+
+} // namespace
+
+class PaletteWidgetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void renameThroughTheNameCell();
+    void refusedNameMarksTheCellAndExplains();
+    void unchangedNameChangesNothingOnScreen();
+    void chooseAValueFromTheDropDown();
+    void predefinedExpressionsAreOfferedWhileEditing();
+    void filterByGroupAndInvert();
+    void filterAndSearchGoWithTheGroupCollection();
+    void deleteThroughTheContextMenu();
+    void refusedDeletionIsExplained();
+    void cancelCurrentEditClosesTheEditor();
+    void currentRowCarriesTheHighlight();
+    void showRestoreAndVisibilityDriveTheDock();
+};
+
+void PaletteWidgetTest::renameThroughTheNameCell() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    ZrParameter* area = session.add(L"area", L"width * 2");
+    QSignalSpy changed(&session.model(), &QAbstractItemModel::dataChanged);
+
+    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "span");
+
+    QCOMPARE(width->getName().toUtf8(), std::string("span"));
+    QVERIFY(session.find(L"span") == width);
+    QCOMPARE(session.cellText(width, ParameterTableModel::kNameColumn), QString("span"));
+    // The views hear of that row alone.
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), session.model().rowOf(width));
+    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), session.model().rowOf(width));
+    QCOMPARE(session.cellText(area, ParameterTableModel::kNameColumn), QString("area"));
+    QVERIFY(!session.palette.errorDialog()->isVisible());
+}
+
+void PaletteWidgetTest::refusedNameMarksTheCellAndExplains() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    session.add(L"height", L"80");
+    const QModelIndex cell =
+        session.model().index(session.model().rowOf(width), ParameterTableModel::kNameColumn);
+
+    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "2wide");
+
+    QCOMPARE(width->getName().toUtf8(), std::string("width"));
+    QVERIFY(session.model().isInvalid(cell));
+    QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+    ErrorTaskDialog* dialog = session.palette.errorDialog();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QVERIFY2(dialog->instruction().contains("\"2wide\" is not a name"),
+             qPrintable(dialog->instruction()));
+    QVERIFY(dialog->footer().contains("statusInvalidInput (3)"));
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), dialog->instruction());
+
+    // A second refusal, of another kind, replaces the texts.
+    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "height");
+    QVERIFY(dialog->instruction().contains("is taken by another parameter"));
+
+    QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    // A change that goes through clears the mark.
+    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "span");
+    QVERIFY(!session.model().isInvalid(cell));
+    QVERIFY(!dialog->isVisible());
+}
+
+void PaletteWidgetTest::unchangedNameChangesNothingOnScreen() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    QSignalSpy changed(&session.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&session.model(), &QAbstractItemModel::modelReset);
+
+    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "width");
+    session.typeIntoCell(width, ParameterTableModel::kExpressionColumn, "120");
+
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(reset.count(), 0);
+    QVERIFY(!session.palette.errorDialog()->isVisible());
+}
+
+void PaletteWidgetTest::chooseAValueFromTheDropDown() {
+    SampleSession session;
+    FinishColumn finishColumn;
+    session.collection().addPropertyEnabler(&finishColumn);
+    ZrParameter* panel = session.add(L"panel", L"12");
+    ZrArray<ZrDbEvalVariant> finishes;
+    for (const wchar_t* finish : {L"Matt", L"Gloss", L"Satin"})
+        finishes.append(ZrDbEvalVariant(finish));
+    ZrParameterValueSetList offered(finishes);
+    ZrTest::TestProperty* finish = ZrTest::TestProperty::make(L"Finish", ZrDbEvalVariant(L"Matt"));
+    finish->offeredValueSet = &offered;
+    panel->addProperty(finish);
+    session.manager().refreshESW(true);
+    const int column = ParameterTableModel::kFixedColumns + 2; // Description, Type, Finish
+    QCOMPARE(session.model().headerData(column, Qt::Horizontal).toString(), QString("Finish"));
+
+    auto* box = qobject_cast<QComboBox*>(session.openEditor(panel, column));
+    QVERIFY(box);
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->currentText(), QString("Matt"));
+    QTest::keyClick(box, Qt::Key_Down);
+
+    QCOMPARE(finish->value().textValue().toUtf8(), std::string("Gloss"));
+    QCOMPARE(session.cellText(panel, column), QString("Gloss"));
+    QTRY_VERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
+
+    // The description is free text, typed in; the Type column takes no editor.
+    session.typeIntoCell(panel, ParameterTableModel::kFixedColumns, "Front panel");
+    ZrString description;
+    panel->getDescription(description);
+    QCOMPARE(description.toUtf8(), std::string("Front panel"));
+    QVERIFY(session.openEditor(panel, ParameterTableModel::kFixedColumns + 1) == nullptr);
+    session.collection().removePropertyEnabler(&finishColumn);
+    panel->removeProperty(L"Finish");
+}
+
+void PaletteWidgetTest::predefinedExpressionsAreOfferedWhileEditing() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    ZrParameter* depth = session.add(L"depth", L"10");
+    ZrArray<ZrString> predefined;
+    predefined.append(L"width / 4");
+    predefined.append(L"width * 2");
+    QCOMPARE(session.manager().setPredefinedExpressions(predefined), Zrk::statusOk);
+    ZrArray<ZrString> answered;
+    session.manager().getPredefinedExpressions(answered);
+    QCOMPARE(answered.length(), 2);
+
+    auto* editor =
+        qobject_cast<QLineEdit*>(session.openEditor(depth, ParameterTableModel::kExpressionColumn));
+    QVERIFY(editor && editor->completer());
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "* 2");
+    QAbstractItemView* popup = editor->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(editor->completer()->completionCount(), 1);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(editor->text(), QString("width * 2"));
+    session.commit(editor);
+
+    QCOMPARE(depth->getExpression().toUtf8(), std::string("width * 2"));
+    QCOMPARE(session.cellText(depth, ParameterTableModel::kValueColumn), QString("240"));
+}
+
+void PaletteWidgetTest::filterByGroupAndInvert() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    ZrParameter* height = session.add(L"height", L"80");
+    session.add(L"depth", L"10");
+    const short frame = session.addGroup(L"Frame");
+    session.addGroup(L"Panel");
+    width->addToGroup(frame);
+    height->addToGroup(frame);
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Frame"));
+
+    // The box lists the groups added since the palette last heard of them.
+    GroupFilterBox* box = session.palette.widget()->groupBox();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(box->count(), 3);
+    QCOMPARE(box->itemText(1), QString("Frame"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+    QCOMPARE(session.manager().getCurrentGroupIndex(), frame);
+    auto* filter = dynamic_cast<ZrParameterGroupFilter*>(session.palette.getCurrentFilter());
+    QVERIFY(filter && !filter->isInverted());
+
+    QCheckBox* invert = session.palette.widget()->invertBox();
+    QTest::mouseClick(invert, Qt::LeftButton);
+    QCOMPARE(session.shownNames(), QStringList({"depth"}));
+    filter = dynamic_cast<ZrParameterGroupFilter*>(session.palette.getCurrentFilter());
+    QVERIFY(filter && filter->isInverted());
+    QCOMPARE(session.manager().getCurrentGroupIndex(), frame);
+
+    // Leaving the group brings a parameter into the inverted view, by one row.
+    QSignalSpy inserted(&session.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&session.model(), &QAbstractItemModel::modelReset);
+    height->removeFromGroup(frame);
+    QCOMPARE(session.shownNames(), QStringList({"height", "depth"}));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(reset.count(), 0);
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    QCOMPARE(session.shownNames(), QStringList({"width", "height", "depth"}));
+    QVERIFY(session.palette.getCurrentFilter() == nullptr);
+    QCOMPARE(session.manager().getCurrentGroupIndex(), short(-1));
+}
+
+void PaletteWidgetTest::filterAndSearchGoWithTheGroupCollection() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    session.add(L"height", L"80");
+    const short frame = session.addGroup(L"Frame");
+    width->addToGroup(frame);
+    ZrParameterGroupFilter chosen(L"Frame", frame);
+    session.palette.setFilter(&chosen);
+    QCOMPARE(session.palette.widget()->groupBox()->currentText(), QString("Frame"));
+    QTest::keyClicks(session.palette.widget()->searchField(), "w");
+    QCOMPARE(session.shownNames(), QStringList({"width"}));
+
+    session.manager().unregisterParameterGroupCollection(&session.plugin->groups());
+
+    QVERIFY(session.palette.getCurrentFilter() == nullptr);
+    QVERIFY(session.palette.widget()->searchField()->text().isEmpty());
+    QVERIFY(session.palette.widget()->filterControlsHidden());
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn),
+             QString("#%1").arg(frame));
+
+    session.manager().registerParameterGroupCollection(&session.plugin->groups());
+    QVERIFY(!session.palette.widget()->filterControlsHidden());
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Frame"));
+}
+
+void PaletteWidgetTest::deleteThroughTheContextMenu() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    ZrParameter* height = session.add(L"height", L"80");
+    session.add(L"depth", L"10");
+    QSignalSpy removed(&session.model(), &QAbstractItemModel::rowsRemoved);
+
+    const QPoint at = session.cellCenter(height, ParameterTableModel::kNameColumn);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at,
+                            session.view()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(session.view()->viewport(), &click);
+    QMenu* menu = session.palette.widget()->contextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction* remove = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == "Delete")
+            remove = action;
+    QVERIFY(remove);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(remove).center());
+
+    QVERIFY(session.find(L"height") == nullptr);
+    QCOMPARE(session.shownNames(), QStringList({"width", "depth"}));
+    QCOMPARE(removed.count(), 1);
+}
+
+void PaletteWidgetTest::refusedDeletionIsExplained() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    session.add(L"area", L"width * 2");
+
+    const QPoint at = session.cellCenter(width, ParameterTableModel::kNameColumn);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at,
+                            session.view()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(session.view()->viewport(), &click);
+    QMenu* menu = session.palette.widget()->contextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(menu->actions().last()).center());
+
+    QVERIFY(session.find(L"width") == width);
+    QCOMPARE(session.shownNames(), QStringList({"width", "area"}));
+    QVERIFY(session.palette.errorDialog()->isVisible());
+    // The plug-in's own reason, not the palette's notice.
+    QCOMPARE(session.palette.errorDialog()->instruction(),
+             QString("\"area\" still uses \"width\"."));
+}
+
+void PaletteWidgetTest::cancelCurrentEditClosesTheEditor() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    ZrParameter* height = session.add(L"height", L"80");
+    auto* editor =
+        qobject_cast<QLineEdit*>(session.openEditor(width, ParameterTableModel::kNameColumn));
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "typed");
+
+    // Any deletion cancels the edit first.
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(height);
+    session.manager().deleteParameters(doomed);
+
+    QTRY_VERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
+    QCOMPARE(width->getName().toUtf8(), std::string("width"));
+}
+
+void PaletteWidgetTest::currentRowCarriesTheHighlight() {
+    std::vector<std::string> log; // outlives the session, which pops the last highlight
+    SampleSession session;
+    ZrParameter* a = session.add(L"a", L"1", new HighlightedParameter(session.collection(), log));
+    ZrParameter* b = session.add(L"b", L"2", new HighlightedParameter(session.collection(), log));
+
+    QTest::mouseClick(session.view()->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(a, ParameterTableModel::kValueColumn));
+    QTest::mouseClick(session.view()->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(b, ParameterTableModel::kValueColumn));
+    QCOMPARE(log, (std::vector<std::string>{"push a", "pop a", "push b"}));
+
+    // A parameter about to be deleted gives its highlight back first.
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(b);
+    session.manager().deleteParameters(doomed);
+    QVERIFY(log.size() > 3);
+    QCOMPARE(log[3], std::string("pop b"));
+}
+
+void PaletteWidgetTest::showRestoreAndVisibilityDriveTheDock() {
+    SampleSession session;
+    QDockWidget* dock = session.palette.dock();
+    QVERIFY(session.manager().IsESWVisible());
+
+    QVERIFY(session.manager().ShowESW(false, false));
+    QVERIFY(dock->isHidden());
+    QVERIFY(!session.manager().IsESWVisible());
+
+    QVERIFY(session.manager().ShowESW(true, true));
+    QVERIFY(!dock->isHidden());
+    QVERIFY(session.manager().IsESWVisible());
+
+    // Closed by the user, brought back by restore.
+    dock->close();
+    QVERIFY(!session.manager().IsESWVisible());
+    QVERIFY(session.manager().RestoreESW(true));
+    QVERIFY(!dock->isHidden());
+
+    // While hidden the palette still follows additions, and shows them again.
+    session.manager().ShowESW(false, false);
+    session.add(L"late", L"1");
+    session.manager().ShowESW(true, false);
+    QCOMPARE(session.shownNames(), QStringList({"late"}));
+}
+
+QTEST_MAIN(PaletteWidgetTest)
+#include "tst_palette_widget.moc"

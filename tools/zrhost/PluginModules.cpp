@@ -1,0 +1,80 @@
+// PluginModules.cpp - the plug-in modules a host program has loaded.
+#include "PluginModules.h"
+
+#include <zrparameter/host/ZrModuleLoader.h>
+#include <zrparameter/host/os/ZrOs.h>
+#include <zrparameter/platform/ZrModuleMessages.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using EntryPoint = int (*)(int, void*);
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+} // namespace
+
+PluginModules::~PluginModules() {
+    unloadAll();
+}
+
+fs::path PluginModules::locate(const std::string& file, std::string& why) {
+    const fs::path given = ZrOs::pathFromUtf8(file);
+    if (given.has_parent_path() || given.has_root_path()) {
+        if (isRegularFile(given))
+            return given;
+        why = "no such file";
+        return {};
+    }
+    for (const fs::path& folder : ZrHost::moduleSearchFolders())
+        if (isRegularFile(folder / given))
+            return folder / given;
+    why = "not found in the module folders";
+    return {};
+}
+
+bool PluginModules::load(const std::string& file, std::string& why) {
+    const fs::path path = locate(file, why);
+    if (path.empty())
+        return false;
+    std::string reason;
+    void* handle = ZrOs::openLibrary(path, reason);
+    if (!handle) {
+        why = "cannot be opened: " + reason;
+        return false;
+    }
+    if (std::any_of(mModules.begin(), mModules.end(),
+                    [&](const Module& module) { return module.handle == handle; })) {
+        ZrOs::closeLibrary(handle); // drops the reference this call added
+        why = "it is loaded already";
+        return false;
+    }
+    const auto entry = reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint"));
+    if (!entry) {
+        ZrOs::closeLibrary(handle); // none of its code has run but its static initialisers
+        why = "it exports no zrrxEntryPoint of its own";
+        return false;
+    }
+    const int answer = entry(ZrRx::kInitAppMsg, handle);
+    if (answer != ZrRx::kRetOK) {
+        why = "it answered the load message with " + std::to_string(answer);
+        return false;
+    }
+    mModules.push_back(Module{file, handle, entry});
+    return true;
+}
+
+void PluginModules::unloadAll() {
+    while (!mModules.empty()) {
+        const Module module = mModules.back();
+        mModules.pop_back();
+        module.entry(ZrRx::kUnloadAppMsg, module.handle);
+    }
+}

@@ -1,0 +1,108 @@
+// Startup.cpp - zrhost's start-up.
+#include "Startup.h"
+
+#include <zrparameter/host/os/ZrOs.h>
+#include <zrparameter/platform/ZrModuleMessages.h>
+
+#include "Console.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using ApiVersion = int (*)(int);
+
+// The folder of the running program; the build tree keeps the modules there.
+fs::path programFolder() {
+    return ZrOs::programFile().value_or(fs::path()).parent_path();
+}
+
+// An installed tree keeps them in its module folder, found relative to the program.
+fs::path installedModuleFolder() {
+    return (programFolder() / ZRHOST_INSTALLED_MODULE_FOLDER).lexically_normal();
+}
+
+fs::path::string_type folderList(std::initializer_list<fs::path> folders) {
+    fs::path::string_type list;
+    for (const fs::path& folder : folders) {
+        if (!list.empty())
+            list += ZrOs::kPathListSeparator;
+        list += folder.native();
+    }
+    return list;
+}
+
+} // namespace
+
+fs::path::string_type moduleFolders(const Options& options) {
+    if (options.modulePath)
+        return ZrOs::pathFromUtf8(*options.modulePath).native();
+    const fs::path own = programFolder();
+    const fs::path installed = installedModuleFolder();
+    if (options.gui)
+        return folderList({own / "qt", installed / "qt", own, installed});
+    return folderList({own, installed});
+}
+
+EntryPoint startFramework() {
+    // The program links the library, so this finds the copy already loaded; the
+    // build names its file (zrparameter.dll, libzrparameter.so.0.2, ...).
+    const fs::path path = ZRHOST_LIBRARY_FILE;
+    std::string error;
+    void* library = ZrOs::openLibrary(path, error);
+    if (!library) {
+        std::fprintf(stderr, "zrhost: cannot open %s: %s\n", ZRHOST_LIBRARY_FILE, error.c_str());
+        return nullptr;
+    }
+    auto version = reinterpret_cast<ApiVersion>(ZrOs::findOwnSymbol(library, "zrrxGetApiVersion"));
+    auto entry = reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(library, "zrrxEntryPoint"));
+    if (!version || !entry) {
+        std::fprintf(stderr, "zrhost: %s is not a ZrParameter module\n", ZRHOST_LIBRARY_FILE);
+        return nullptr;
+    }
+    const int answer = version(Console::processId());
+    version(0); // a zero ends the handshake, so a later loader starts afresh
+    if (static_cast<std::uint32_t>(answer) != ZrRx::kApiVersion) {
+        std::fprintf(stderr, "zrhost: interface version 0x%x, expected 0x%x\n",
+                     static_cast<unsigned>(answer), static_cast<unsigned>(ZrRx::kApiVersion));
+        return nullptr;
+    }
+    entry(ZrRx::kInitAppMsg, library);
+    std::printf("zrhost: ZrParameter module loaded, interface version 0x%x\n",
+                static_cast<unsigned>(answer));
+    return entry;
+}
+
+std::unique_ptr<WindowHost> openWindowHost(std::string& why) {
+#if defined(ZRHOST_WINDOW_MODULE)
+    // Only from the program's own folder or the installed tree beside it: the
+    // window module runs with the user's trust, so it is never searched for.
+    const fs::path candidates[] = {
+        programFolder() / fs::path(ZRHOST_WINDOW_MODULE).filename(),
+        (programFolder() / ZRHOST_WINDOW_MODULE).lexically_normal(),
+    };
+    for (const fs::path& file : candidates) {
+        std::error_code missing;
+        if (!fs::is_regular_file(file, missing))
+            continue;
+        void* module = ZrOs::openLibrary(file, why);
+        if (!module)
+            return nullptr;
+        auto create = reinterpret_cast<CreateWindowHost>(
+            ZrOs::findOwnSymbol(module, kCreateWindowHostSymbol));
+        std::unique_ptr<WindowHost> host(create ? create() : nullptr);
+        if (!host)
+            why = ZrOs::pathToUtf8(file) + " cannot make the window";
+        return host;
+    }
+    why = "the window module " + fs::path(ZRHOST_WINDOW_MODULE).filename().string() + " is missing";
+    return nullptr;
+#else
+    why = "built without Qt, so there is no --gui";
+    return nullptr;
+#endif
+}

@@ -1,0 +1,32 @@
+// Startup.h - zrhost's start-up: where modules are looked for, the framework
+// module's handshake and load message, and the window module for --gui.
+#pragma once
+
+#include "Options.h"
+#include "WindowHost.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using EntryPoint = int (*)(int, void*);
+
+// The module folders as a list in the system's own form: those of
+// --module-path, or else the program's own folder and the installed module
+// folder beside it; for --gui the "qt" folder beside each of the latter first.
+std::filesystem::path::string_type moduleFolders(const Options& options);
+
+// Opens the framework's library, checks its interface version and sends the
+// load message; null, after saying why on standard error, when it cannot.
+EntryPoint startFramework();
+
+// Whether this build has a window (it was built with Qt).
+#if defined(ZRHOST_WINDOW_MODULE)
+inline constexpr bool kHasWindow = true;
+#else
+inline constexpr bool kHasWindow = false;
+#endif
+
+// Opens the window module beside the program (or in the installed tree) and
+// makes its host; null with `why` filled when there is none or it cannot start.
+std::unique_ptr<WindowHost> openWindowHost(std::string& why);
