@@ -36,13 +36,7 @@ std::vector<fs::path> searchFolders() {
 
 // A name with a folder in it is taken as a path, as LoadLibraryExW takes it.
 std::optional<fs::path> findModule(const fs::path& name) {
-    std::error_code error;
-    if (name.has_parent_path())
-        return fs::is_regular_file(name, error) ? std::optional<fs::path>(name) : std::nullopt;
-    for (const fs::path& folder : searchFolders())
-        if (fs::is_regular_file(folder / name, error))
-            return folder / name;
-    return std::nullopt;
+    return locateModuleFile(name, searchFolders(), NamesWithFolders::taken);
 }
 
 #if !defined(_WIN32)

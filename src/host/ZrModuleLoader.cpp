@@ -52,6 +52,32 @@ bool isPlainFileName(const wchar_t* name) {
            text.find_first_of(L"/\\:") == std::wstring_view::npos;
 }
 
+namespace {
+
+bool isRegularFile(const fs::path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+} // namespace
+
+std::optional<fs::path> locateModuleFile(const fs::path& name, const std::vector<fs::path>& folders,
+                                         NamesWithFolders names) {
+    if (isPlainFileName(ZrOs::pathToWide(name).c_str())) {
+        for (const fs::path& folder : folders)
+            if (folder.is_absolute() && isRegularFile(folder / name))
+                return folder / name;
+        return std::nullopt;
+    }
+    if (names == NamesWithFolders::refused || name.empty())
+        return std::nullopt;
+    std::error_code error;
+    const fs::path file = fs::absolute(name, error);
+    if (error || !isRegularFile(file))
+        return std::nullopt;
+    return file;
+}
+
 bool isModuleLoadedByName(const wchar_t* moduleName) {
     return loadedModuleHandle(moduleName) != nullptr;
 }
@@ -67,22 +93,15 @@ bool loadModuleByName(const wchar_t* moduleName) {
     const std::wstring name = moduleName;
     if (loadedModules().count(name))
         return true;
-    for (const fs::path& folder : moduleSearchFolders()) {
-        const fs::path file = folder / ZrOs::pathFromWide(moduleName);
-        std::error_code error;
-        if (!fs::is_regular_file(file, error))
-            continue;
-        std::string reason;
-        void* handle = ZrOs::openLibrary(file, reason);
-        if (!handle)
-            continue;
-        loadedModules()[name] = handle;
-        if (auto entry =
-                reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint")))
-            entry(ZrRx::kInitAppMsg, handle);
-        return true;
-    }
-    return false;
+    const auto file = locateModuleFile(ZrOs::pathFromWide(moduleName), moduleSearchFolders());
+    std::string reason;
+    void* handle = file ? ZrOs::openLibrary(*file, reason) : nullptr;
+    if (!handle)
+        return false;
+    loadedModules()[name] = handle;
+    if (auto entry = reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint")))
+        entry(ZrRx::kInitAppMsg, handle);
+    return true;
 }
 
 } // namespace ZrHost

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -172,3 +174,67 @@ TEST(ModuleLoader, ThePathListSplitsOnTheSystemsSeparatorAndSkipsEmptyEntries) {
 }
 
 } // namespace
+
+// One rule finds every module file: plain names in the absolute folders of the
+// list, in order; a name with a folder only where the caller takes paths, and
+// then as the absolute path that will be opened.
+TEST(ModuleFile, OneRuleLocatesEveryModuleFile) {
+    ZrTest::TemporaryFolder scratch;
+    const fs::path first = scratch.makeFolder("first");
+    const fs::path second = scratch.makeFolder("second");
+    scratch.write("first/Both.zmx", "x");
+    scratch.write("second/Both.zmx", "x");
+    scratch.write("second/Second.zmx", "x");
+    struct WorkIn {
+        explicit WorkIn(const fs::path& folder) { fs::current_path(folder); }
+        ~WorkIn() { fs::current_path(previous); }
+        fs::path previous = fs::current_path();
+    } workIn(scratch.path());
+    using ZrHost::NamesWithFolders;
+    struct Case {
+        const char* what;
+        fs::path name;
+        std::vector<fs::path> folders;
+        NamesWithFolders names;
+        std::optional<fs::path> found;
+    };
+    const Case cases[] = {
+        {"first folder wins",
+         "Both.zmx",
+         {first, second},
+         NamesWithFolders::refused,
+         first / "Both.zmx"},
+        {"later folder",
+         "Second.zmx",
+         {first, second},
+         NamesWithFolders::refused,
+         second / "Second.zmx"},
+        {"relative folder skipped",
+         "Both.zmx",
+         {"first", second},
+         NamesWithFolders::taken,
+         second / "Both.zmx"},
+        {"not found", "Absent.zmx", {first, second}, NamesWithFolders::taken, std::nullopt},
+        {"path refused", "first/Both.zmx", {second}, NamesWithFolders::refused, std::nullopt},
+        {"relative path made absolute",
+         "first/Both.zmx",
+         {},
+         NamesWithFolders::taken,
+         scratch.path() / "first/Both.zmx"},
+        {"absolute path",
+         second / "Second.zmx",
+         {},
+         NamesWithFolders::taken,
+         second / "Second.zmx"},
+        {"folder is no module", "second", {scratch.path()}, NamesWithFolders::taken, std::nullopt},
+        {"empty name", "", {first}, NamesWithFolders::taken, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto found = ZrHost::locateModuleFile(c.name, c.folders, c.names);
+        ASSERT_EQ(found.has_value(), c.found.has_value()) << c.what;
+        if (found) {
+            EXPECT_TRUE(found->is_absolute()) << c.what;
+            EXPECT_TRUE(fs::equivalent(*found, *c.found)) << c.what;
+        }
+    }
+}

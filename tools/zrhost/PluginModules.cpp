@@ -14,11 +14,6 @@ namespace {
 
 using EntryPoint = int (*)(int, void*);
 
-bool isRegularFile(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
 } // namespace
 
 PluginModules::~PluginModules() {
@@ -27,17 +22,13 @@ PluginModules::~PluginModules() {
 
 fs::path PluginModules::locate(const std::string& file, std::string& why) {
     const fs::path given = ZrOs::pathFromUtf8(file);
-    if (given.has_parent_path() || given.has_root_path()) {
-        if (isRegularFile(given))
-            return given;
-        why = "no such file";
-        return {};
-    }
-    for (const fs::path& folder : ZrHost::moduleSearchFolders())
-        if (isRegularFile(folder / given))
-            return folder / given;
-    why = "not found in the module folders";
-    return {};
+    const auto found = ZrHost::locateModuleFile(given, ZrHost::moduleSearchFolders(),
+                                                ZrHost::NamesWithFolders::taken);
+    if (!found)
+        why = ZrHost::isPlainFileName(ZrOs::pathToWide(given).c_str())
+                  ? "not found in the module folders"
+                  : "no such file";
+    return found.value_or(fs::path());
 }
 
 bool PluginModules::load(const std::string& file, std::string& why) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ fs::path installedModuleFolder() {
     return (programFolder() / ZRHOST_INSTALLED_MODULE_FOLDER).lexically_normal();
 }
 
-fs::path::string_type folderList(std::initializer_list<fs::path> folders) {
+template <typename Folders> fs::path::string_type folderList(const Folders& folders) {
     fs::path::string_type list;
     for (const fs::path& folder : folders) {
         if (!list.empty())
@@ -39,13 +40,23 @@ fs::path::string_type folderList(std::initializer_list<fs::path> folders) {
 } // namespace
 
 fs::path::string_type moduleFolders(const Options& options) {
-    if (options.modulePath)
-        return ZrOs::pathFromUtf8(*options.modulePath).native();
+    if (options.modulePath) {
+        // Folders the user typed are taken from where zrhost was started, once:
+        // the host never looks for modules relative to the current folder later.
+        std::vector<fs::path> folders =
+            ZrOs::splitPathList(ZrOs::pathFromUtf8(*options.modulePath).native());
+        for (fs::path& folder : folders) {
+            std::error_code error;
+            folder = fs::absolute(folder, error);
+        }
+        return folderList(folders);
+    }
     const fs::path own = programFolder();
     const fs::path installed = installedModuleFolder();
     if (options.gui)
-        return folderList({own / "qt", installed / "qt", own, installed});
-    return folderList({own, installed});
+        return folderList(
+            std::initializer_list<fs::path>{own / "qt", installed / "qt", own, installed});
+    return folderList(std::initializer_list<fs::path>{own, installed});
 }
 
 EntryPoint startFramework() {

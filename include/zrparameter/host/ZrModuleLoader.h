@@ -19,6 +19,7 @@
 #include <zrparameter/platform/ZrExport.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace ZrHost {
@@ -41,6 +42,26 @@ ZR_PLATFORM_API void* loadedModuleHandle(const wchar_t* moduleName);
 /// True for a plain file name, the only kind of module name that is looked for:
 /// not empty, not "." or "..", and without a slash, a backslash or a colon.
 ZR_PLATFORM_API bool isPlainFileName(const wchar_t* name);
+
+/// Whether locateModuleFile() takes a name with a folder in it.
+enum class NamesWithFolders {
+    refused, ///< only plain file names: what the framework asks for by name
+    taken,   ///< also a path the user gave: a plug-in file, a resource library
+};
+
+/// Finds a module file: the one rule of the built-in host and its programs.
+/// - A plain file name (isPlainFileName()) is looked for in `folders` in their
+///   order; the first folder that holds a regular file of that name wins.
+/// - Folders that are not absolute are skipped: a module is never looked for
+///   relative to whatever the current folder happens to be.
+/// - Any other name is refused, unless `names` is NamesWithFolders::taken: then a
+///   regular file there is answered as an absolute path, made so once here, so
+///   that the file checked is the file that is opened.
+/// Answers nullopt when nothing is found.
+ZR_PLATFORM_API std::optional<std::filesystem::path>
+locateModuleFile(const std::filesystem::path& name,
+                 const std::vector<std::filesystem::path>& folders,
+                 NamesWithFolders names = NamesWithFolders::refused);
 
 /// The folders a module is looked for in, in order: the search path's, then
 /// ZR_MODULE_PATH's. A host that loads modules of its own looks in the same places.
