@@ -1,5 +1,6 @@
 # Runs zrhost on a script and compares its whole output with an expected transcript.
-# Variables: ZRHOST, SCRIPT, EXPECTED, EXIT_CODE; optional: MODULE_PATH (where zrhost
+# Variables: ZRHOST, SCRIPT, EXPECTED, EXIT_CODE; optional: OPTIONS (more arguments,
+# separated by '|'), MODULE_PATH (where zrhost
 # looks for modules instead of its own folder; a list separated by '|', given to
 # zrhost with the system's separator), PLUGIN (passed with --plugin), WORKDIR (the
 # folder to run in), INPUT (a file given as standard input), EXPECTED_STDERR (a file
@@ -30,6 +31,10 @@ string(REGEX REPLACE "[;:]$" "" path_list "${path_list}")
 set(arguments)
 if(DEFINED PLUGIN)
   list(APPEND arguments --plugin "${PLUGIN}")
+endif()
+if(DEFINED OPTIONS)
+  string(REPLACE "|" ";" options "${OPTIONS}")
+  list(APPEND arguments ${options})
 endif()
 if(NOT DEFINED WORKDIR)
   set(WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
