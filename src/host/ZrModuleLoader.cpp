@@ -54,6 +54,12 @@ bool isPlainFileName(const wchar_t* name) {
 
 namespace {
 
+// "/x" counts as well as "C:\x": on Windows it names the current drive's root,
+// never the current folder, as "x" and "C:x" do.
+bool startsAtARoot(const fs::path& folder) {
+    return folder.has_root_directory();
+}
+
 bool isRegularFile(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
@@ -65,7 +71,7 @@ std::optional<fs::path> locateModuleFile(const fs::path& name, const std::vector
                                          NamesWithFolders names) {
     if (isPlainFileName(ZrOs::pathToWide(name).c_str())) {
         for (const fs::path& folder : folders)
-            if (folder.is_absolute() && isRegularFile(folder / name))
+            if (startsAtARoot(folder) && isRegularFile(folder / name))
                 return folder / name;
         return std::nullopt;
     }

@@ -52,8 +52,9 @@ enum class NamesWithFolders {
 /// Finds a module file: the one rule of the built-in host and its programs.
 /// - A plain file name (isPlainFileName()) is looked for in `folders` in their
 ///   order; the first folder that holds a regular file of that name wins.
-/// - Folders that are not absolute are skipped: a module is never looked for
-///   relative to whatever the current folder happens to be.
+/// - Folders that do not start at a root ("mods", ".", "C:mods") are skipped: a
+///   module is never looked for relative to whatever the current folder happens
+///   to be.
 /// - Any other name is refused, unless `names` is NamesWithFolders::taken: then a
 ///   regular file there is answered as an absolute path, made so once here, so
 ///   that the file checked is the file that is opened.
