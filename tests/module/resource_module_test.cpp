@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Where the build puts the fixture modules: Format.dll, and override/ZrParameterRes.dll.
-const fs::path kFixtures = ZrOs::pathFromUtf8(ZR_TEST_RESOURCE_DIR);
+// Made absolute, since module folders must be: a cross build under Wine names
+// them from the root of the current drive.
+const fs::path kFixtures = fs::absolute(ZrOs::pathFromUtf8(ZR_TEST_RESOURCE_DIR));
 
 class ResourceModuleTest : public ::testing::Test {
 protected:
