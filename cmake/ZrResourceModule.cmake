@@ -3,19 +3,19 @@
 # zr_add_resource_module(<target> SOURCE <strings.txt> OUTPUT_DIRECTORY <dir>
 #                        OUTPUT_NAME <file name>)
 #
-# On Windows the module is a resource-only DLL: the source becomes a STRINGTABLE
-# script at build time (ZrResourceRc.cmake), which the resource compiler builds
-# into a DLL without code or entry point. Elsewhere the module is the string
-# table itself, copied under the module's file name, which the built-in host reads.
-set(ZR_RESOURCE_RC_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ZrResourceRc.cmake)
-
+# The build tool zrstrings (tools/zrstrings) reads the source with the built-in
+# host's reader and stops the build at a malformed line, naming the file and
+# the line. On Windows it writes a STRINGTABLE script, which the resource
+# compiler builds into a DLL without code or entry point. Elsewhere the module
+# is the checked string table itself, under the module's file name, which the
+# built-in host reads.
 function(zr_add_resource_module target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "SOURCE;OUTPUT_DIRECTORY;OUTPUT_NAME" "")
   if(WIN32)
     set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
     add_custom_command(OUTPUT ${rc}
-      COMMAND ${CMAKE_COMMAND} -DSOURCE=${arg_SOURCE} -DOUTPUT=${rc} -P ${ZR_RESOURCE_RC_SCRIPT}
-      DEPENDS ${arg_SOURCE} ${ZR_RESOURCE_RC_SCRIPT}
+      COMMAND zrstrings --rc ${arg_SOURCE} ${rc}
+      DEPENDS ${arg_SOURCE} zrstrings
       COMMENT "Writing the string table of ${arg_OUTPUT_NAME}")
     add_library(${target} MODULE ${rc})
     get_filename_component(stem ${arg_OUTPUT_NAME} NAME_WLE)
@@ -33,8 +33,10 @@ function(zr_add_resource_module target)
   else()
     set(module ${arg_OUTPUT_DIRECTORY}/${arg_OUTPUT_NAME})
     add_custom_command(OUTPUT ${module}
-      COMMAND ${CMAKE_COMMAND} -E copy ${arg_SOURCE} ${module}
-      DEPENDS ${arg_SOURCE})
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${arg_OUTPUT_DIRECTORY}
+      COMMAND zrstrings --table ${arg_SOURCE} ${module}
+      DEPENDS ${arg_SOURCE} zrstrings
+      COMMENT "Checking the string table of ${arg_OUTPUT_NAME}")
     add_custom_target(${target} ALL DEPENDS ${module})
     set_target_properties(${target} PROPERTIES ZR_RESOURCE_FILE ${module})
   endif()

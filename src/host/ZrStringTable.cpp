@@ -36,20 +36,37 @@ std::string unescape(const std::string& text) {
 
 } // namespace
 
-ZrStringTable ZrStringTable::read(std::istream& in) {
+ZrStringTable ZrStringTable::read(std::istream& in, std::vector<Problem>* problems) {
     ZrStringTable table;
-    std::string line;
-    while (std::getline(in, line)) {
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const auto tab = line.find('\t');
-        if (isCommentOrBlank(line) || tab == std::string::npos)
+        if (isCommentOrBlank(line))
             continue;
-        const auto id = parseId(line.substr(0, tab));
-        if (id && tab + 1 < line.size())
-            table.mTexts[*id] = ZrString::fromUtf8(unescape(line.substr(tab + 1)));
+        std::optional<std::string> reason = table.add(line);
+        if (reason && problems)
+            problems->push_back({number, std::move(*reason)});
     }
     return table;
+}
+
+std::optional<std::string> ZrStringTable::add(const std::string& line) {
+    const auto tab = line.find('\t');
+    if (tab == std::string::npos)
+        return "no tab between the id and the text";
+    const auto id = parseId(line.substr(0, tab));
+    if (!id)
+        return "the id is not a decimal number from 0 to 65535";
+    if (tab + 1 == line.size())
+        return "the text is empty";
+    const std::string text = unescape(line.substr(tab + 1));
+    ZrString& entry = mTexts[*id] = ZrString::fromUtf8(text);
+    // Decoding replaces every ill-formed part, so only well-formed text comes back unchanged.
+    if (entry.toUtf8() != text)
+        return "the text is not well-formed UTF-8";
+    return std::nullopt;
 }
 
 std::optional<ZrString> ZrStringTable::find(unsigned int id) const {

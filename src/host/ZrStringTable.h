@@ -12,7 +12,11 @@
 // kept as it stands. A trailing carriage return is dropped. Lines without a tab,
 // with a malformed id or with an empty text (which a string resource cannot
 // hold) are skipped; a later line for the same id replaces an earlier one.
-// cmake/ZrResourceModule.cmake reads the same format.
+// Ill-formed UTF-8 in a text reads as U+FFFD.
+//
+// The build reads every string source with this reader too (tools/zrstrings):
+// it refuses a source with a malformed line, or with ill-formed UTF-8, which
+// the Windows resource compiler would drop without a word.
 #pragma once
 
 #include <zrparameter/platform/ZrString.h>
@@ -20,16 +24,30 @@
 #include <istream>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 class ZrStringTable {
 public:
-    // Reads every entry of `in`.
-    static ZrStringTable read(std::istream& in);
+    // A line that the reader skipped, or whose text is not well-formed UTF-8.
+    struct Problem {
+        int line; // counted from 1
+        std::string reason;
+    };
+
+    // Reads every entry of `in`; lists the malformed lines in `problems` when given.
+    static ZrStringTable read(std::istream& in, std::vector<Problem>* problems = nullptr);
 
     // The text of `id`, if the table has one.
     std::optional<ZrString> find(unsigned int id) const;
     int size() const { return static_cast<int>(mTexts.size()); }
+    // Every entry, in the order of the ids.
+    const std::map<unsigned int, ZrString>& entries() const { return mTexts; }
 
 private:
+    // Adds the entry of `line`, which is neither blank nor a comment; answers
+    // what is wrong with it, or nothing.
+    std::optional<std::string> add(const std::string& line);
+
     std::map<unsigned int, ZrString> mTexts;
 };

@@ -3,6 +3,8 @@
 // The fixture modules are built from text sources the way the shipped one is
 // (a resource-only DLL on Windows, the string table elsewhere), so the same
 // cases check the reader of either kind and the build step that makes the DLL.
+// The build refuses malformed sources (tests/tools/zrstrings); the run time's
+// reading of them is tested with tables written here.
 #include <zrparameter/host/ZrDefaultRuntimeServices.h>
 #include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrWindowsTypes.h>
@@ -19,7 +21,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Where the build puts the fixture modules: Format.dll, and override/ZrParameterRes.dll.
-const fs::path kFixtures = ZrOs::pathFromUtf8(ZR_TEST_RESOURCE_DIR);
+// Made absolute, since module folders must be: a cross build under Wine names
+// them from the root of the current drive.
+const fs::path kFixtures = fs::absolute(ZrOs::pathFromUtf8(ZR_TEST_RESOURCE_DIR));
 
 class ResourceModuleTest : public ::testing::Test {
 protected:
@@ -95,16 +99,13 @@ TEST_F(ResourceModuleTest, TheStringTableFormat) {
         {2, "line\nbreak and\ttab and \\ and \\q"},
         {3, "windows line end"},
         {4, "L\xC3\xA4nge \xE2\x80\x93 angle \xF0\x9F\x98\x80"},
-        {5, "<none>"}, // an empty text is no entry
         {6, "second"},
-        {7, "<none>"},
-        {8, "<none>"},
-        {9, "<none>"},
-        {10, "<none>"},
         {65535, "largest"},
         {65536, "<none>"},
         {12, "leading zeros"},
         {13, "semicolon; [brackets] and \"quotes\""},
+        {14, "trailing backslash \\"},
+        {15, "after a trailing backslash"},
         {11, "no final line end"},
         {0, "<none>"},
     };
@@ -114,7 +115,32 @@ TEST_F(ResourceModuleTest, TheStringTableFormat) {
 
 #if !defined(_WIN32)
 // Elsewhere the module is the text itself, so what a hand-edited file may hold
-// reaches the reader: ill-formed UTF-8 becomes U+FFFD, never another character.
+// reaches the reader, which the build would have refused: malformed lines are
+// skipped and leave the lines around them alone.
+TEST_F(ResourceModuleTest, MalformedLinesOfATextTableAreSkipped) {
+    ZrTest::TemporaryFolder folder;
+    folder.write("Malformed.dll", "1\tkept\n"
+                                  "2\n"
+                                  "3 no tab\n"
+                                  "x4\tbad id\n"
+                                  "5x\tbad id\n"
+                                  "-6\tbad id\n"
+                                  " 7\tleading blank\n"
+                                  "65536\ttoo large\n"
+                                  "8\t\n"
+                                  "9\t\r\n"
+                                  "10\tkept too");
+    const HMODULE module = open(folder.path() / "Malformed.dll");
+    ASSERT_NE(module, nullptr);
+
+    EXPECT_EQ(text(module, 1), "kept");
+    EXPECT_EQ(text(module, 10), "kept too");
+    // Each malformed line leaves no entry; 0 neither, as 65536 is not read modulo 2^16.
+    for (const unsigned int id : {2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 0u})
+        EXPECT_EQ(text(module, id), "<none>") << id;
+}
+
+// Ill-formed UTF-8 becomes U+FFFD, never another character.
 TEST_F(ResourceModuleTest, IllFormedUtf8InATextTableBecomesReplacementCharacters) {
     ZrTest::TemporaryFolder folder;
     folder.write("IllFormed.dll", "1\tA\xC0\xAF"
