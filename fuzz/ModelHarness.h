@@ -3,10 +3,9 @@
 // Parameters, collections and a group collection from the testing library,
 // whose hooks answer as the input tells them, reactors that act while they are
 // told (add, remove or delete parameters, reactors and registrations, destroy
-// the manager), and
-// a recording palette host that keeps the rows it was sent. The World owns
-// everything, resolves the input's small numbers to live objects, and checks
-// the invariants of the whole model after every step.
+// the manager), and a recording palette host that keeps the rows it was sent.
+// The World owns everything, resolves the input's small numbers to live
+// objects, and checks the invariants of the whole model after every step.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>

@@ -24,6 +24,9 @@ std::vector<short> groupsOf(const ZrParameter& parameter) {
     return std::vector<short>(groups.begin(), groups.end());
 }
 
+// Benchmarks of large collections measure the framework's memory, not the double's.
+static_assert(sizeof(ZrTest::AcceptingParameter) == sizeof(ZrParameter));
+
 TEST(AcceptingParameter, StartsInItsGroupsAndAcceptsEveryChangeByTheProtocol) {
     ZrTest::AcceptingParameter parameter({7, 3});
     ZrParameterProtocolChecker checker;
