@@ -2,10 +2,9 @@
 //
 // Both must cost time linear in the sizes of the lists: the time per parameter
 // (counter ns_per_parameter) stays flat from a thousand to a million parameters.
-#include "BenchParameter.h"
-#include <zrparameter/collections/ZrParameterCollection.h>
 #include <zrparameter/collections/ZrParameterFilter.h>
-#include <zrparameter/model/ZrParameter.h>
+#include <zrparameter/testing/AcceptingParameter.h>
+#include <zrparameter/testing/ListingCollection.h>
 
 #include <benchmark/benchmark.h>
 
@@ -17,21 +16,14 @@
 
 namespace {
 
-class BenchCollection : public ZrParameterCollection {
-public:
-    BenchCollection() : ZrParameterCollection(L"bench") {}
-    Zrk::ErrorStatus createParameterInternal(ZrParameter*&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>&) override {
-        return Zrk::statusOk;
-    }
-};
+using ZrTest::AcceptingParameter;
 
 // The first `count` parameters of one pool shared by every run; every other one
 // is in group 3.
 ZrArray<ZrParameter*> parameters(int count) {
-    static std::vector<std::unique_ptr<BenchParameter>> pool;
+    static std::vector<std::unique_ptr<AcceptingParameter>> pool;
     while (static_cast<int>(pool.size()) < count)
-        pool.push_back(std::make_unique<BenchParameter>(
+        pool.push_back(std::make_unique<AcceptingParameter>(
             std::initializer_list<short>{7, static_cast<short>(pool.size() % 2 ? 3 : 1)}));
     ZrArray<ZrParameter*> list;
     for (int i = 0; i < count; ++i)
@@ -61,7 +53,7 @@ void deleteParameters(benchmark::State& state) {
     const ZrArray<ZrParameter*> all = parameters(count);
     const ZrArray<ZrParameter*> doomed = randomShare(all, every);
     for (auto _ : state) {
-        BenchCollection collection;
+        ZrTest::ListingCollection collection(L"bench");
         for (ZrParameter* parameter : all)
             collection.addParameter(parameter);
         const auto start = std::chrono::steady_clock::now();

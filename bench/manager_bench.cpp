@@ -3,10 +3,9 @@
 // Two registered collections of N parameters each are asked to delete all 2N,
 // interleaved; both veto, so only the split into shares is measured. It should
 // grow linearly with N.
-#include "BenchParameter.h"
-#include <zrparameter/collections/ZrParameterCollection.h>
 #include <zrparameter/manager/ZrParameterManager.h>
-#include <zrparameter/model/ZrParameter.h>
+#include <zrparameter/testing/AcceptingParameter.h>
+#include <zrparameter/testing/ListingCollection.h>
 
 #include <benchmark/benchmark.h>
 
@@ -15,29 +14,15 @@
 
 namespace {
 
-class VetoingCollection : public ZrParameterCollection {
-public:
-    VetoingCollection() : ZrParameterCollection(L"bench") {}
-    Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override {
-        parameter = nullptr;
-        return Zrk::statusNotSupported;
-    }
-    Zrk::ErrorStatus checkParametersForDeletion(ZrArray<ZrParameter*>&) override {
-        return Zrk::statusNotSupported;
-    }
-    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>&) override {
-        return Zrk::statusOk;
-    }
-};
-
 void splitDeletion(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<BenchParameter>> parameters(2 * count);
-    VetoingCollection first;
-    VetoingCollection second;
+    std::vector<std::unique_ptr<ZrTest::AcceptingParameter>> parameters(2 * count);
+    ZrTest::ListingCollection first(L"bench");
+    ZrTest::ListingCollection second(L"bench");
+    first.checkAnswer = second.checkAnswer = Zrk::statusNotSupported;
     ZrArray<ZrParameter*> all;
     for (int i = 0; i < 2 * count; ++i) {
-        parameters[i] = std::make_unique<BenchParameter>();
+        parameters[i] = std::make_unique<ZrTest::AcceptingParameter>();
         (i % 2 ? second : first).addParameter(parameters[i].get());
         all.append(parameters[i].get());
     }

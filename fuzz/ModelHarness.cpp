@@ -18,10 +18,10 @@ template <typename T> int countOf(const ZrArray<T>& list, const T& item) {
 
 } // namespace
 
-// --- parameters, properties, collections, groups ---------------------------
+// --- parameters and collections ---------------------------------------------
 
 FuzzParameter::FuzzParameter(ZrParameterCollection* owner, World& world)
-    : ZrParameter(owner), mWorld(world) {
+    : ZrTest::VetoingParameter(owner), mWorld(world) {
     mWorld.parameterBorn(this);
 }
 
@@ -29,129 +29,8 @@ FuzzParameter::~FuzzParameter() {
     mWorld.parameterDied(this);
 }
 
-Zrk::ErrorStatus FuzzParameter::getHighlightObjectId(ZrDbObjectId& id) {
-    id = ZrDbObjectId();
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzParameter::getDescription(ZrString& description) const {
-    description = ZrString();
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzParameter::setDescription(const ZrString&) {
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzParameter::getValue(ZrDbEvalVariant& value) {
-    value = 1.0;
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzParameter::getTypeName(ZrString& typeName) const {
-    typeName = ZrString(L"fuzz");
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzParameter::getValueString(ZrString& text) const {
-    text = getExpression();
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzParameter::validateName(const ZrString&, ZrString& errorMessage) {
-    if (!veto)
-        return Zrk::statusOk;
-    errorMessage = ZrString(L"refused");
-    return Zrk::statusInvalidInput;
-}
-
-Zrk::ErrorStatus FuzzParameter::validateExpression(const ZrString& newExpression,
-                                                   ZrString& errorMessage) {
-    return validateName(newExpression, errorMessage);
-}
-
-Zrk::ErrorStatus FuzzParameter::updateParameterInternal(bool) {
-    return veto ? Zrk::statusNotApplicable : Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzParameter::addToGroup(const short&, ZrString& errorMessage) {
-    return validateName(ZrString(), errorMessage);
-}
-
-Zrk::ErrorStatus FuzzParameter::removeFromGroup(const short&, ZrString& errorMessage) {
-    return validateName(ZrString(), errorMessage);
-}
-
-FuzzProperty::FuzzProperty(const wchar_t* name, int value, bool veto)
-    : ZrParameterProperty(name), mVeto(veto) {
-    this->value() = static_cast<std::int32_t>(value);
-}
-
-Zrk::ErrorStatus FuzzProperty::applyValue(const ZrParameterProperty& newProperty, ZrString& message,
-                                          ZrString&) {
-    if (mVeto) {
-        message = ZrString(L"refused");
-        return Zrk::statusInvalidInput;
-    }
-    value() = newProperty.value();
-    return Zrk::statusOk;
-}
-
-FuzzCollection::FuzzCollection(const wchar_t* name, World& world)
-    : ZrParameterCollection(name), mWorld(world) {}
-
-FuzzCollection::~FuzzCollection() {
-    for (FuzzParameter* parameter : mWorld.parametersOf(this))
-        delete parameter;
-}
-
-Zrk::ErrorStatus FuzzCollection::createParameterInternal(ZrParameter*& parameter) {
-    parameter = new FuzzParameter(this, mWorld);
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzCollection::checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) {
-    switch (check) {
-    case Check::refuse:
-        return Zrk::statusNotApplicable;
-    case Check::dropFirst:
-        if (!parameters.isEmpty())
-            parameters.removeAt(0);
-        return Zrk::statusOk;
-    default:
-        return Zrk::statusOk;
-    }
-}
-
-// A parameter that a reactor already deleted may be handed in again; the
-// collection knows its own parameters and deletes each one once.
-Zrk::ErrorStatus FuzzCollection::deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) {
-    for (ZrParameter* parameter : parameters)
-        if (mWorld.isAlive(parameter) && parameter->getOwner() == this)
-            delete parameter;
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzGroups::getGroupNameIndex(const ZrString& name, short& index) const {
-    ZrArray<ZrString> groups;
-    getParameterGroups(groups);
-    const int found = groups.find(name);
-    if (found < 0)
-        return Zrk::statusInvalidInput;
-    index = static_cast<short>(found);
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzGroups::addParameterGroupInternal(const ZrString&) {
-    return veto ? Zrk::statusNotApplicable : Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzGroups::deleteParameterGroupInternal(const ZrString&) {
-    return veto ? Zrk::statusNotApplicable : Zrk::statusOk;
-}
-
-Zrk::ErrorStatus FuzzGroups::renameParameterGroupInternal(const ZrString&, const ZrString&) {
-    return veto ? Zrk::statusNotApplicable : Zrk::statusOk;
+ZrParameter* FuzzCollection::newParameter() {
+    return adopt(std::make_unique<FuzzParameter>(this, mWorld));
 }
 
 // --- reactors ----------------------------------------------------------------
@@ -371,14 +250,6 @@ FuzzManagerReactor* World::addManagerReactor(const Action& action) {
     if (mManagerReactors.size() < kPoolSize)
         mManagerReactors.push_back(std::make_unique<FuzzManagerReactor>(*this, action));
     return mManagerReactors.back().get();
-}
-
-std::vector<FuzzParameter*> World::parametersOf(const ZrParameterCollection* owner) const {
-    std::vector<FuzzParameter*> owned;
-    for (FuzzParameter* parameter : mAliveInOrder)
-        if (parameter->getOwner() == owner)
-            owned.push_back(parameter);
-    return owned;
 }
 
 void World::parameterBorn(FuzzParameter* parameter) {

@@ -1,14 +1,17 @@
 // ModelHarness.h - the world of the stateful model fuzz target.
 //
-// Concrete parameters, collections and a group collection whose hooks answer
-// as the input tells them, reactors that act while they are told (add, remove
-// or delete parameters, reactors and registrations, destroy the manager), and
-// a recording palette host that keeps the rows it was sent. The World owns
-// everything, resolves the input's small numbers to live objects, and checks
-// the invariants of the whole model after every step.
+// Parameters, collections and a group collection from the testing library,
+// whose hooks answer as the input tells them, reactors that act while they are
+// told (add, remove or delete parameters, reactors and registrations, destroy
+// the manager), and a recording palette host that keeps the rows it was sent.
+// The World owns everything, resolves the input's small numbers to live
+// objects, and checks the invariants of the whole model after every step.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>
+#include <zrparameter/testing/OwningCollection.h>
+#include <zrparameter/testing/TestGroupCollection.h>
+#include <zrparameter/testing/VetoingParameter.h>
 
 #include <array>
 #include <cstdint>
@@ -21,76 +24,27 @@ namespace ZrFuzz {
 
 class World;
 
-class FuzzParameter : public ZrParameter {
+// A parameter whose life the world follows.
+class FuzzParameter : public ZrTest::VetoingParameter {
 public:
     FuzzParameter(ZrParameterCollection* owner, World& world);
     ~FuzzParameter() override;
 
-    using ZrParameter::addToGroup;
-    using ZrParameter::removeFromGroup;
+private:
+    World& mWorld;
+};
 
-    Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId& id) override;
-    Zrk::ErrorStatus getDescription(ZrString& description) const override;
-    Zrk::ErrorStatus setDescription(const ZrString& description) override;
-    Zrk::ErrorStatus getValue(ZrDbEvalVariant& value) override;
-    Zrk::ErrorStatus getTypeName(ZrString& typeName) const override;
-    Zrk::ErrorStatus getValueString(ZrString& text) const override;
-    Zrk::ErrorStatus validateName(const ZrString& newName, ZrString& errorMessage) override;
-    Zrk::ErrorStatus validateExpression(const ZrString& newExpression,
-                                        ZrString& errorMessage) override;
-    Zrk::ErrorStatus updateParameterInternal(bool notify) override;
-
-    bool veto = false;
+// Makes FuzzParameters; what it owns it frees in the deletion hook and when it goes.
+class FuzzCollection : public ZrTest::OwningCollection {
+public:
+    FuzzCollection(const wchar_t* name, World& world)
+        : ZrTest::OwningCollection(name), mWorld(world) {}
 
 protected:
-    Zrk::ErrorStatus addToGroup(const short& index, ZrString& errorMessage) override;
-    Zrk::ErrorStatus removeFromGroup(const short& index, ZrString& errorMessage) override;
+    ZrParameter* newParameter() override;
 
 private:
     World& mWorld;
-};
-
-class FuzzProperty : public ZrParameterProperty {
-public:
-    FuzzProperty(const wchar_t* name, int value, bool veto);
-    Zrk::ErrorStatus applyValue(const ZrParameterProperty& newProperty, ZrString& message,
-                                ZrString& detail) override;
-    void updateValue() override {}
-
-private:
-    bool mVeto;
-};
-
-// Deletes its parameters in the deletion hook and, when it goes, every
-// parameter it made that is still alive.
-class FuzzCollection : public ZrParameterCollection {
-public:
-    FuzzCollection(const wchar_t* name, World& world);
-    ~FuzzCollection() override;
-
-    Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override;
-    Zrk::ErrorStatus checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) override;
-    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override;
-
-    enum class Check { accept, refuse, dropFirst };
-    Check check = Check::accept;
-
-private:
-    World& mWorld;
-};
-
-class FuzzGroups : public ZrParameterGroupCollection {
-public:
-    Zrk::ErrorStatus getGroupNameIndex(const ZrString& name, short& index) const override;
-    Zrk::ErrorStatus addParameterGroupInternal(const ZrString& name) override;
-    Zrk::ErrorStatus deleteParameterGroupInternal(const ZrString& name) override;
-    Zrk::ErrorStatus renameParameterGroupInternal(const ZrString& oldName,
-                                                  const ZrString& newName) override;
-    Zrk::ErrorStatus setGroups(const ZrArray<ZrString>& groups) {
-        return setParameterGroupsInternal(groups);
-    }
-
-    bool veto = false;
 };
 
 // Who is telling a reactor, and the reactor itself; what is unknown stays null.
@@ -252,7 +206,7 @@ public:
     FuzzCollectionReactor* collectionReactor(int index);
     FuzzManagerReactor* managerReactor(int index);
     ZrParameterManager* manager() { return ZrParameterManager::mpParamManager; }
-    FuzzGroups& groups() { return mGroups; }
+    ZrTest::TestGroupCollection& groups() { return mGroups; }
     std::vector<std::wstring>& expectedGroups() { return mExpectedGroups; }
 
     void createCollection(int slot);
@@ -278,7 +232,6 @@ public:
     void parameterBorn(FuzzParameter* parameter);
     void parameterDied(FuzzParameter* parameter);
     bool isAlive(const ZrParameter* parameter) const { return mAlive.count(parameter) != 0; }
-    std::vector<FuzzParameter*> parametersOf(const ZrParameterCollection* owner) const;
 
     // Runs `action` when it is due; false when it is not (spent, wrong
     // notification, too deeply nested, or the world is being taken down).
@@ -292,7 +245,7 @@ private:
     // Whether the palette has every parameter of the collection: false once an
     // unregistration left it registered, until it is registered again.
     std::array<bool, kCollections> mPaletteComplete{};
-    FuzzGroups mGroups;
+    ZrTest::TestGroupCollection mGroups;
     std::vector<std::wstring> mExpectedGroups;
     std::set<const ZrParameter*> mAlive;
     std::multiset<const ZrParameter*> mBeingAdded;

@@ -10,6 +10,8 @@
 // taken down, and LeakSanitizer sees what stayed.
 #include "FuzzCheck.h"
 #include "ModelHarness.h"
+#include <zrparameter/testing/AcceptingProperty.h>
+#include <zrparameter/testing/TestProperty.h>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -53,7 +55,7 @@ ZrArray<ZrParameter*> chosenParameters(World& world, FuzzedDataProvider& input) 
 }
 
 void groupStep(World& world, FuzzedDataProvider& input) {
-    ZrFuzz::FuzzGroups& groups = world.groups();
+    ZrTest::TestGroupCollection& groups = world.groups();
     std::vector<std::wstring>& expected = world.expectedGroups();
     const std::wstring name = nameOf(input);
     const std::wstring other = nameOf(input);
@@ -81,16 +83,12 @@ void groupStep(World& world, FuzzedDataProvider& input) {
             expected.push_back(other);
         }
         break;
-    case 3: {
-        ZrArray<ZrString> replacement;
-        replacement.append(ZrString(name.c_str()));
-        replacement.append(ZrString(other.c_str()));
-        ZR_FUZZ_CHECK(groups.setGroups(replacement) == Zrk::statusOk);
+    case 3:
+        ZR_FUZZ_CHECK(groups.setGroups({name.c_str(), other.c_str()}) == Zrk::statusOk);
         expected = {name, other};
         break;
-    }
     default:
-        groups.veto = !groups.veto;
+        groups.answer = groups.answer == Zrk::statusOk ? Zrk::statusNotApplicable : Zrk::statusOk;
         break;
     }
     ZrArray<ZrString> actual;
@@ -105,7 +103,11 @@ void propertyStep(FuzzParameter& parameter, FuzzedDataProvider& input) {
     const int value = input.ConsumeIntegralInRange(0, 3);
     switch (input.ConsumeIntegralInRange(0, 2)) {
     case 0: {
-        auto* property = new ZrFuzz::FuzzProperty(name, value, input.ConsumeBool());
+        auto* property = ZrTest::TestProperty::make(name, static_cast<std::int32_t>(value));
+        if (input.ConsumeBool()) {
+            property->applyAnswer = Zrk::statusInvalidInput;
+            property->applyMessage = L"refused";
+        }
         if (parameter.addProperty(property) != Zrk::statusOk)
             delete property;
         break;
@@ -114,9 +116,20 @@ void propertyStep(FuzzParameter& parameter, FuzzedDataProvider& input) {
         parameter.removeProperty(name);
         break;
     default:
-        parameter.setProperty(ZrFuzz::FuzzProperty(name, value, false));
+        parameter.setProperty(ZrTest::AcceptingProperty(name, static_cast<std::int32_t>(value)));
         break;
     }
+}
+
+// 0 keeps what it is given, 1 refuses, 2 keeps all but the first.
+void chooseDeletionCheck(FuzzCollection& collection, int choice) {
+    collection.checkAnswer = choice == 1 ? Zrk::statusNotApplicable : Zrk::statusOk;
+    collection.onCheck = nullptr;
+    if (choice == 2)
+        collection.onCheck = [](ZrArray<ZrParameter*>& parameters) {
+            if (!parameters.isEmpty())
+                parameters.removeAt(0);
+        };
 }
 
 void step(World& world, FuzzedDataProvider& input) {
@@ -208,8 +221,7 @@ void step(World& world, FuzzedDataProvider& input) {
         if (parameter)
             parameter->veto = !parameter->veto;
         if (collection)
-            collection->check =
-                static_cast<FuzzCollection::Check>(input.ConsumeIntegralInRange(0, 2));
+            chooseDeletionCheck(*collection, input.ConsumeIntegralInRange(0, 2));
         break;
     case 18:
         if (parameter)

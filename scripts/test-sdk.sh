@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # CI stage for the installed package. Installs into a fresh prefix, checks that it holds only the
-# public headers and that its package files serve CMake and pkg-config users. Then it builds the
-# plug-in template against it and runs the template's session, and the demo session with the
-# installed sample plug-in, in the installed zrhost.
+# public headers and that its package files serve CMake and pkg-config users, and that a plug-in's
+# GoogleTest test links the installed testing library. Then it builds the plug-in template against
+# it and runs the template's session, and the demo session with the installed sample plug-in, in
+# the installed zrhost.
 # Usage: scripts/test-sdk.sh [build-dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +17,7 @@ fail() {
   exit 1
 }
 
-"$root/scripts/install-deps.sh" cmake g++ make pkg-config
+"$root/scripts/install-deps.sh" cmake g++ make pkg-config libgtest-dev
 
 echo "-- build and install into $prefix"
 rm -rf "$prefix" "$work"
@@ -85,6 +86,14 @@ if cmake -S "$root/tests/package/version_request" -B "$work/version-other" \
   fail "find_package(ZrParameter 0.1) accepted version $version"
 fi
 echo "find_package(ZrParameter $version) found it; a request for 0.1 is refused"
+
+echo "-- a plug-in's test links ZrParameter::zrtesting with GoogleTest"
+cmake -S "$root/tests/package/testing_consumer" -B "$work/testing-consumer" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Wpedantic -Werror" >/dev/null
+cmake --build "$work/testing-consumer" -j "$jobs" >/dev/null
+env -u ZR_MODULE_PATH -u LD_LIBRARY_PATH "$work/testing-consumer/testing_consumer" \
+  >"$work/testing-consumer.out" 2>&1 || fail "the testing consumer failed: $(cat "$work/testing-consumer.out")"
+grep "PASSED" "$work/testing-consumer.out"
 
 echo "-- the plug-in template, copied from the installed tree, in the installed zrhost"
 template=$work/myplugin

@@ -49,13 +49,13 @@ Zrk::ErrorStatus TestParameter::getValueString(ZrString& text) const {
 
 Zrk::ErrorStatus TestParameter::validateName(const ZrString& newName, ZrString& errorMessage) {
     record("validateName(" + quoted(newName) + ")");
-    return answer(nameAnswer, errorMessage);
+    return nameAnswer.give(errorMessage);
 }
 
 Zrk::ErrorStatus TestParameter::validateExpression(const ZrString& newExpression,
                                                    ZrString& errorMessage) {
     record("validateExpression(" + quoted(newExpression) + ")");
-    return answer(expressionAnswer, errorMessage);
+    return expressionAnswer.give(errorMessage);
 }
 
 Zrk::ErrorStatus TestParameter::updateParameterInternal(bool notify) {
@@ -76,14 +76,14 @@ Zrk::ErrorStatus TestParameter::addToGroup(const short& index, ZrString& errorMe
     record("addToGroup(" + std::to_string(index) + ")");
     if (!addToGroupAnswer)
         return ZrParameter::addToGroup(index, errorMessage);
-    return answer(*addToGroupAnswer, errorMessage);
+    return addToGroupAnswer->give(errorMessage);
 }
 
 Zrk::ErrorStatus TestParameter::removeFromGroup(const short& index, ZrString& errorMessage) {
     record("removeFromGroup(" + std::to_string(index) + ")");
     if (!removeFromGroupAnswer)
         return ZrParameter::removeFromGroup(index, errorMessage);
-    return answer(*removeFromGroupAnswer, errorMessage);
+    return removeFromGroupAnswer->give(errorMessage);
 }
 
 Zrk::ErrorStatus TestParameter::setNameInternal(const ZrString& name) {
@@ -102,12 +102,6 @@ void TestParameter::record(const std::string& line) const {
     mCalls.push_back(line);
     if (mpSharedLog)
         mpSharedLog->push_back(line);
-}
-
-Zrk::ErrorStatus TestParameter::answer(const HookAnswer& scripted, ZrString& errorMessage) {
-    if (scripted.status != Zrk::statusOk)
-        errorMessage = scripted.message;
-    return scripted.status;
 }
 
 } // namespace ZrTest

@@ -1,5 +1,7 @@
 // parameter_collection_test.cpp - the parameter collection: lists, reactors, enablers, deletion.
-#include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/testing/ColumnEnabler.h>
+#include <zrparameter/testing/ListingCollection.h>
+#include <zrparameter/testing/OwningCollection.h>
 #include <zrparameter/testing/RecordingPaletteHost.h>
 #include <zrparameter/testing/TestParameter.h>
 
@@ -17,34 +19,10 @@ namespace {
 
 using Calls = std::vector<std::string>;
 using ZrTest::describeParameters;
+using ZrTest::ListingCollection;
 using ZrTest::RecordingPaletteHost;
 using ZrTest::ScopedPaletteHost;
 using ZrTest::TestParameter;
-
-// A collection whose deletion hook records what it is given and, if told to,
-// destroys the parameter objects as a concrete collection would.
-class RecordingCollection : public ZrParameterCollection {
-public:
-    explicit RecordingCollection(Calls& log) : ZrParameterCollection(L"test"), mLog(log) {}
-
-    Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override {
-        parameter = nullptr;
-        return Zrk::statusNotImplemented;
-    }
-    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override {
-        mLog.push_back("deleteParametersInternal(" + describeParameters(parameters) + ")");
-        if (destroysParameters)
-            for (ZrParameter* parameter : parameters)
-                delete parameter;
-        return hookAnswer;
-    }
-
-    bool destroysParameters = false;
-    Zrk::ErrorStatus hookAnswer = Zrk::statusOk;
-
-private:
-    Calls& mLog;
-};
 
 class RecordingReactor : public ZrParameterCollectionReactor {
 public:
@@ -105,7 +83,7 @@ protected:
     Calls log;
     RecordingPaletteHost palette{log};
     ScopedPaletteHost installed{palette};
-    RecordingCollection collection{log};
+    ListingCollection collection{L"test", &log};
     RecordingReactor first{"first", log};
     RecordingReactor second{"second", log};
     Letters letter;
@@ -156,13 +134,13 @@ TEST_F(ParameterCollection, ReactorAddedDuringANotificationIsToldInTheSameLoop) 
     EXPECT_EQ(log,
               (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
                      "first:parametersToBeDeleted([a,b])", "second:parametersToBeDeleted([a,b])",
-                     "deleteParametersInternal([a,b])", "setESWLockUpdate(false)"}));
+                     "test.delete([a,b])", "setESWLockUpdate(false)"}));
 }
 
 TEST_F(ParameterCollection, CopySharesParametersAndReactors) {
     fill("ab");
     collection.addReactor(&first);
-    RecordingCollection copy(collection);
+    ListingCollection copy(collection);
     copy.addParameter(letter('c'));
 
     EXPECT_EQ(letters(copy.getParameters()), "abc");
@@ -204,7 +182,7 @@ Calls told(const std::string& given, bool locked) {
         calls.push_back("setESWLockUpdate(true)");
     calls.push_back("first:parametersToBeDeleted" + list);
     calls.push_back("second:parametersToBeDeleted" + list);
-    calls.push_back("deleteParametersInternal" + list);
+    calls.push_back("test.delete" + list);
     if (locked)
         calls.push_back("setESWLockUpdate(false)");
     return calls;
@@ -231,8 +209,8 @@ TEST_F(ParameterCollection, DeletingItsOwnListEmptiesItAfterTellingTheWholeList)
     collection.deleteParameters(collection.getParameters());
 
     EXPECT_EQ(log, (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
-                          "first:parametersToBeDeleted([a,b,c])",
-                          "deleteParametersInternal([a,b,c])", "setESWLockUpdate(false)"}));
+                          "first:parametersToBeDeleted([a,b,c])", "test.delete([a,b,c])",
+                          "setESWLockUpdate(false)"}));
     EXPECT_TRUE(collection.getParameters().isEmpty());
 }
 
@@ -247,7 +225,7 @@ TEST_F(ParameterCollection, AParameterAddedWhileTheOwnListIsDeletedStaysListed) 
 
     EXPECT_EQ(log, (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
                           "first:parametersToBeDeleted([a,b])", "first:parameterAdded(c)",
-                          "deleteParametersInternal([a,b])", "setESWLockUpdate(false)"}));
+                          "test.delete([a,b])", "setESWLockUpdate(false)"}));
     EXPECT_EQ(letters(collection.getParameters()), "c");
 }
 
@@ -262,14 +240,14 @@ TEST_F(ParameterCollection, UpdateLockIsReleasedWhenTheListShrinksMeanwhile) {
 
     EXPECT_EQ(log, (Calls{"cancelCurrentEdit()", "setESWLockUpdate(true)",
                           "first:parametersToBeDeleted([a,b])", "cancelCurrentEdit()",
-                          "first:parametersToBeDeleted([a])", "deleteParametersInternal([a])",
-                          "deleteParametersInternal([b])", "setESWLockUpdate(false)"}));
+                          "first:parametersToBeDeleted([a])", "test.delete([a])",
+                          "test.delete([b])", "setESWLockUpdate(false)"}));
     EXPECT_TRUE(collection.getParameters().isEmpty());
 }
 
 TEST_F(ParameterCollection, PointersAreDroppedWhateverTheHookAnswers) {
     fill("abc");
-    collection.hookAnswer = Zrk::statusNotApplicable;
+    collection.deleteAnswer = Zrk::statusNotApplicable;
 
     collection.deleteParameters(letter.list("ca"));
 
@@ -278,25 +256,23 @@ TEST_F(ParameterCollection, PointersAreDroppedWhateverTheHookAnswers) {
 
 // The hook destroys the objects; dropping the pointers afterwards must not touch them.
 TEST_F(ParameterCollection, HookMayDestroyTheParameters) {
-    collection.destroysParameters = true;
-    collection.addReactor(&first);
+    ZrTest::OwningCollection owning(L"test", &log);
+    owning.addReactor(&first);
     std::vector<ZrParameter*> made;
-    for (const wchar_t* name : {L"p0", L"p1", L"p2", L"p3", L"p4"}) {
-        made.push_back(new TestParameter(name, L""));
-        collection.addParameter(made.back());
-    }
+    for (const wchar_t* name : {L"p0", L"p1", L"p2", L"p3", L"p4"})
+        made.push_back(owning.add(name));
     ZrArray<ZrParameter*> some;
     some.append(made[3]);
     some.append(made[1]);
 
-    collection.deleteParameters(some);
-    ASSERT_EQ(collection.getParameters().length(), 3);
-    EXPECT_EQ(collection.getParameters()[0], made[0]);
-    EXPECT_EQ(collection.getParameters()[1], made[2]);
-    EXPECT_EQ(collection.getParameters()[2], made[4]);
+    owning.deleteParameters(some);
+    ASSERT_EQ(owning.getParameters().length(), 3);
+    EXPECT_EQ(owning.getParameters()[0], made[0]);
+    EXPECT_EQ(owning.getParameters()[1], made[2]);
+    EXPECT_EQ(owning.getParameters()[2], made[4]);
 
-    collection.deleteParameters(collection.getParameters());
-    EXPECT_TRUE(collection.getParameters().isEmpty());
+    owning.deleteParameters(owning.getParameters());
+    EXPECT_TRUE(owning.getParameters().isEmpty());
     EXPECT_EQ(log.back(), "setESWLockUpdate(false)");
     EXPECT_NE(std::find(log.begin(), log.end(), "first:parametersToBeDeleted([p0,p2,p4])"),
               log.end());
@@ -318,7 +294,7 @@ TEST_F(ParameterCollection, RemovalMatchesThePlainFormForAnyMix) {
         return out;
     };
     for (int round = 0; round < 400; ++round) {
-        RecordingCollection fresh(log);
+        ListingCollection fresh(L"test", &log);
         const std::string listed = someLetters(12, "abcdef");
         const std::string given = someLetters(8, "abcdefxy");
         for (ZrParameter* parameter : letter.list(listed))
@@ -331,21 +307,10 @@ TEST_F(ParameterCollection, RemovalMatchesThePlainFormForAnyMix) {
     }
 }
 
-class ColumnEnabler : public ZrParameterPropertyEnabler {
-public:
-    explicit ColumnEnabler(const wchar_t* name) : mName(name) {}
-    void addSupportedProperties(ZrArray<ZrColumnHeaderProperty>& properties) override {
-        properties.append(ZrColumnHeaderProperty{mName, mName});
-    }
-
-private:
-    ZrString mName;
-};
-
 // A collection with columns of its own, or a refusal.
-class ColumnCollection : public RecordingCollection {
+class ColumnCollection : public ListingCollection {
 public:
-    using RecordingCollection::RecordingCollection;
+    using ListingCollection::ListingCollection;
     Zrk::ErrorStatus propertiesAnswer = Zrk::statusOk;
 
 protected:
@@ -371,9 +336,9 @@ ZrArray<ZrColumnHeaderProperty> callerColumns() {
 }
 
 TEST_F(ParameterCollection, PropertyEnablerListHoldsEachOnce) {
-    ColumnEnabler x(L"x");
-    ColumnEnabler y(L"y");
-    ColumnEnabler z(L"z");
+    ZrTest::ColumnEnabler x{L"x"};
+    ZrTest::ColumnEnabler y{L"y"};
+    ZrTest::ColumnEnabler z{L"z"};
     EXPECT_EQ(collection.addPropertyEnabler(nullptr), Zrk::statusNullArgument);
     EXPECT_EQ(collection.removePropertyEnabler(nullptr), Zrk::statusNullArgument);
     EXPECT_EQ(collection.removePropertyEnabler(&x), Zrk::statusInvalidInput);
@@ -390,9 +355,9 @@ TEST_F(ParameterCollection, PropertyEnablerListHoldsEachOnce) {
 }
 
 TEST_F(ParameterCollection, SupportedPropertiesComeFromTheHookThenTheEnablers) {
-    ColumnEnabler x(L"x");
-    ColumnEnabler y(L"y");
-    ColumnCollection withColumns(log);
+    ZrTest::ColumnEnabler x{L"x"};
+    ZrTest::ColumnEnabler y{L"y"};
+    ColumnCollection withColumns(L"test", &log);
     for (ZrParameterPropertyEnabler* enabler : {&y, &x}) {
         collection.addPropertyEnabler(enabler);
         withColumns.addPropertyEnabler(enabler);
@@ -414,7 +379,7 @@ TEST_F(ParameterCollection, SupportedPropertiesComeFromTheHookThenTheEnablers) {
 TEST(ParameterCollectionWithoutPalette, DeletesAndChecksForDeletion) {
     ScopedPaletteHost noHost;
     Calls log;
-    RecordingCollection collection(log);
+    ListingCollection collection(L"test", &log);
     Letters letter;
     for (ZrParameter* parameter : letter.list("abc"))
         collection.addParameter(parameter);
@@ -424,7 +389,7 @@ TEST(ParameterCollectionWithoutPalette, DeletesAndChecksForDeletion) {
     EXPECT_EQ(letters(candidates), "ab");
     collection.deleteParameters(candidates);
 
-    EXPECT_EQ(log, (Calls{"deleteParametersInternal([a,b])"}));
+    EXPECT_EQ(log, (Calls{"test.check([a,b])", "test.delete([a,b])"}));
     EXPECT_EQ(letters(collection.getParameters()), "c");
 }
 

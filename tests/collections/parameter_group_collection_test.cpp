@@ -1,6 +1,6 @@
 // parameter_group_collection_test.cpp - the list of group names and its veto hooks.
-#include <zrparameter/collections/ZrParameterGroupCollection.h>
 #include <zrparameter/testing/RecordingPaletteHost.h>
+#include <zrparameter/testing/TestGroupCollection.h>
 
 #include <gtest/gtest.h>
 
@@ -12,89 +12,47 @@ namespace {
 using Calls = std::vector<std::string>;
 using ZrTest::RecordingPaletteHost;
 using ZrTest::ScopedPaletteHost;
+using ZrTest::TestGroupCollection;
 
-// Records every hook call and answers `verdict`.
-class RecordingGroups : public ZrParameterGroupCollection {
-public:
-    Zrk::ErrorStatus getGroupNameIndex(const ZrString&, short& index) const override {
-        index = -1;
-        return Zrk::statusNotImplemented;
-    }
-    Zrk::ErrorStatus addParameterGroupInternal(const ZrString& name) override {
-        hooks.push_back("add(" + name.toUtf8() + ")");
-        return verdict;
-    }
-    Zrk::ErrorStatus deleteParameterGroupInternal(const ZrString& name) override {
-        hooks.push_back("delete(" + name.toUtf8() + ")");
-        return verdict;
-    }
-    Zrk::ErrorStatus renameParameterGroupInternal(const ZrString& oldName,
-                                                  const ZrString& newName) override {
-        hooks.push_back("rename(" + oldName.toUtf8() + "," + newName.toUtf8() + ")");
-        return verdict;
-    }
-
-    Zrk::ErrorStatus replaceAll(const std::vector<const wchar_t*>& names) {
-        ZrArray<ZrString> groups;
-        for (const wchar_t* name : names)
-            groups.append(name);
-        return setParameterGroupsInternal(groups);
-    }
-    // "A,B,C"
-    std::string names() const {
-        ZrArray<ZrString> groups;
-        getParameterGroups(groups);
-        std::string out;
-        for (int i = 0; i < groups.length(); ++i) {
-            if (i)
-                out += ',';
-            out += groups[i].toUtf8();
-        }
-        return out;
+// Groups A, B, C, whose hooks record into `hooks` from here on.
+class ParameterGroups : public testing::Test {
+protected:
+    ParameterGroups() {
+        for (const wchar_t* name : {L"A", L"B", L"C"})
+            groups.addParameterGroup(name);
+        hooks.clear();
     }
 
     Calls hooks;
-    Zrk::ErrorStatus verdict = Zrk::statusOk;
+    TestGroupCollection groups{&hooks};
 };
 
-RecordingGroups groupsABC() {
-    RecordingGroups groups;
-    for (const wchar_t* name : {L"A", L"B", L"C"})
-        groups.addParameterGroup(name);
-    groups.hooks.clear();
-    return groups;
-}
-
-TEST(ParameterGroups, AddKeepsNamesDistinctAndNonEmpty) {
-    RecordingGroups groups = groupsABC();
-
+TEST_F(ParameterGroups, AddKeepsNamesDistinctAndNonEmpty) {
     EXPECT_EQ(groups.addParameterGroup(L""), Zrk::statusInvalidInput);
     EXPECT_EQ(groups.addParameterGroup(L"B"), Zrk::statusOk);
-    EXPECT_TRUE(groups.hooks.empty());
+    EXPECT_TRUE(hooks.empty());
     EXPECT_EQ(groups.addParameterGroup(L"b"), Zrk::statusOk); // no case folding
-    EXPECT_EQ(groups.hooks, (Calls{"add(b)"}));
+    EXPECT_EQ(hooks, (Calls{"add(b)"}));
     EXPECT_EQ(groups.names(), "A,B,C,b");
 
-    groups.verdict = Zrk::statusNotSupported;
+    groups.answer = Zrk::statusNotSupported;
     EXPECT_EQ(groups.addParameterGroup(L"D"), Zrk::statusNotSupported);
     EXPECT_EQ(groups.names(), "A,B,C,b");
 }
 
-TEST(ParameterGroups, DeleteRemovesAListedNameWhenTheHookAgrees) {
-    RecordingGroups groups = groupsABC();
-
+TEST_F(ParameterGroups, DeleteRemovesAListedNameWhenTheHookAgrees) {
     EXPECT_EQ(groups.deleteParameterGroup(L""), Zrk::statusInvalidInput);
     EXPECT_EQ(groups.deleteParameterGroup(L"Z"), Zrk::statusOk);
-    EXPECT_TRUE(groups.hooks.empty());
+    EXPECT_TRUE(hooks.empty());
 
-    groups.verdict = Zrk::statusInvalidInput;
+    groups.answer = Zrk::statusInvalidInput;
     EXPECT_EQ(groups.deleteParameterGroup(L"B"), Zrk::statusInvalidInput);
     EXPECT_EQ(groups.names(), "A,B,C");
 
-    groups.verdict = Zrk::statusOk;
+    groups.answer = Zrk::statusOk;
     EXPECT_EQ(groups.deleteParameterGroup(L"B"), Zrk::statusOk);
     EXPECT_EQ(groups.names(), "A,C");
-    EXPECT_EQ(groups.hooks, (Calls{"delete(B)", "delete(B)"}));
+    EXPECT_EQ(hooks, (Calls{"delete(B)", "delete(B)"}));
 }
 
 struct RenameCase {
@@ -110,15 +68,15 @@ void PrintTo(const RenameCase& c, std::ostream* out) {
     *out << ZrString(c.oldName).toUtf8() << " to " << ZrString(c.newName).toUtf8();
 }
 
-class ParameterGroupsRename : public testing::TestWithParam<RenameCase> {};
+class ParameterGroupsRename : public ParameterGroups,
+                              public testing::WithParamInterface<RenameCase> {};
 
 TEST_P(ParameterGroupsRename, MovesTheRenamedGroupToTheEnd) {
     const RenameCase& c = GetParam();
-    RecordingGroups groups = groupsABC();
-    groups.verdict = c.verdict;
+    groups.answer = c.verdict;
 
     EXPECT_EQ(groups.renameParameterGroup(c.oldName, c.newName), c.expected);
-    EXPECT_EQ(groups.hooks, c.hooks);
+    EXPECT_EQ(hooks, c.hooks);
     EXPECT_EQ(groups.names(), c.after);
 }
 
@@ -142,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParameterGroupsRename,
                                                     {"rename(A,D)"},
                                                     "A,B,C"}));
 
-TEST(ParameterGroups, GetParameterGroupsReplacesWhatTheArrayHeld) {
-    RecordingGroups groups = groupsABC();
+TEST_F(ParameterGroups, GetParameterGroupsReplacesWhatTheArrayHeld) {
     ZrArray<ZrString> delivered;
     delivered.append(L"old1");
     delivered.append(L"old2");
@@ -157,30 +114,27 @@ TEST(ParameterGroups, GetParameterGroupsReplacesWhatTheArrayHeld) {
     EXPECT_EQ(delivered[2].compare(L"C"), 0);
 }
 
-TEST(ParameterGroups, ReplacingTheListTakesItAsItIsAndRepopulatesThePalette) {
+TEST_F(ParameterGroups, ReplacingTheListTakesItAsItIsAndRepopulatesThePalette) {
     RecordingPaletteHost palette;
     ScopedPaletteHost installed(palette);
-    RecordingGroups groups = groupsABC();
     palette.label(&groups, "groups");
 
-    EXPECT_EQ(groups.replaceAll({L"X", L"", L"X"}), Zrk::statusOk);
+    EXPECT_EQ(groups.setGroups({L"X", L"", L"X"}), Zrk::statusOk);
 
     EXPECT_EQ(groups.names(), "X,,X");
-    EXPECT_TRUE(groups.hooks.empty());
+    EXPECT_TRUE(hooks.empty());
     EXPECT_EQ(palette.calls(), (Calls{"repopulateGroupDataInUI(groups)"}));
 }
 
-TEST(ParameterGroups, ReplacingTheListWorksWithoutAPalette) {
+TEST_F(ParameterGroups, ReplacingTheListWorksWithoutAPalette) {
     ScopedPaletteHost noHost;
-    RecordingGroups groups = groupsABC();
 
-    EXPECT_EQ(groups.replaceAll({L"Q"}), Zrk::statusOk);
+    EXPECT_EQ(groups.setGroups({L"Q"}), Zrk::statusOk);
     EXPECT_EQ(groups.names(), "Q");
 }
 
-TEST(ParameterGroups, CopiesCopyTheNames) {
-    RecordingGroups groups = groupsABC();
-    RecordingGroups copy = groups;
+TEST_F(ParameterGroups, CopiesCopyTheNames) {
+    TestGroupCollection copy = groups;
     copy.deleteParameterGroup(L"A");
 
     EXPECT_EQ(groups.names(), "A,B,C");

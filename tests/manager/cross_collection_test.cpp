@@ -198,7 +198,7 @@ private:
 };
 
 TEST_F(CrossCollectionTest, ACollectionUnregisteredDuringTheDeletionSkipsNoOther) {
-    TestCollection c(L"C", log);
+    OwningCollection c(L"C", &log);
     ZrParameter* c1 = c.add(L"c1");
     manager().registerCollection(&c, images);
     DeletionHook unregister([&] { manager().unRegisterCollection(&a); });

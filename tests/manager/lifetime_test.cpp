@@ -111,7 +111,7 @@ class DanglingObserverTest : public ManagerTest, public ::testing::WithParamInte
 // parameter deleted by its collection's hook, a collection destroyed after it
 // was unregistered) are never touched again.
 TEST_P(DanglingObserverTest, NothingThatTheManagerTouchedReachesFreedMemory) {
-    auto* temporary = new TestCollection(L"T", log);
+    auto* temporary = new OwningCollection(L"T", &log);
     ZrParameter* a1 = a.add(L"a1");
     ZrParameter* t1 = temporary->add(L"t1");
     ZrParameter* t2 = temporary->add(L"t2");

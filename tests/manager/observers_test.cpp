@@ -2,7 +2,7 @@
 #include "ManagerTestKit.h"
 
 #include <zrparameter/manager/ZrParameterObservers.h>
-#include <zrparameter/model/ZrParameterProperty.h>
+#include <zrparameter/testing/AcceptingProperty.h>
 #include <zrparameter/testing/RecordingParameterReactor.h>
 
 #include <gmock/gmock.h>
@@ -27,7 +27,7 @@ protected:
 
 // A rename typed into the palette, from setName to the palette's calls.
 TEST_F(ObserverTest, ARenameReachesThePaletteAfterTheOtherReactorsHeardOfIt) {
-    ZrTest::TestParameter* edited = a.add(L"height", &log);
+    ZrTest::TestParameter* edited = a.add(L"height", L"", &log);
     ZrTest::RecordingParameterReactor client("client", &log);
     edited->addReactor(&client);
     palette.visible = false; // updates do not ask
@@ -43,7 +43,7 @@ TEST_F(ObserverTest, ARenameReachesThePaletteAfterTheOtherReactorsHeardOfIt) {
 }
 
 TEST_F(ObserverTest, ARefusedRenameMarksTheCellBeforeTheErrorDialogEvenWhenHidden) {
-    ZrTest::TestParameter* edited = a.add(L"height", &log);
+    ZrTest::TestParameter* edited = a.add(L"height", L"", &log);
     ZrTest::RecordingParameterReactor client("client", &log);
     edited->addReactor(&client);
     edited->nameAnswer = {Zrk::statusInvalidInput, L"taken"};
@@ -60,27 +60,13 @@ TEST_F(ObserverTest, ARefusedRenameMarksTheCellBeforeTheErrorDialogEvenWhenHidde
     edited->removeReactor(&client);
 }
 
-// A property that takes every value it is given.
-class PlainProperty : public ZrParameterProperty {
-public:
-    PlainProperty(const wchar_t* name, double value) : ZrParameterProperty(name) {
-        this->value() = value;
-    }
-    Zrk::ErrorStatus applyValue(const ZrParameterProperty& newProperty, ZrString&,
-                                ZrString&) override {
-        value() = newProperty.value();
-        return Zrk::statusOk;
-    }
-    void updateValue() override {}
-};
-
 TEST_F(ObserverTest, EveryChangeOfARegisteredParameterUpdatesItsRow) {
-    width->addProperty(new PlainProperty(L"length", 2.0));
+    width->addProperty(new ZrTest::AcceptingProperty(L"length", 2.0));
     ZrArray<short> groups;
     groups.append(3);
 
     width->setExpression(L"2*d");
-    width->setProperty(PlainProperty(L"length", 3.0));
+    width->setProperty(ZrTest::AcceptingProperty(L"length", 3.0));
     width->notifyParameterModified();
     width->setGroupNameIndexes(groups);
 

@@ -1,9 +1,9 @@
 // reactor_walk_test.cpp - the one reactor walk of parameters, collections and the manager:
 // lists changed while they are walked, and owners destroyed while they notify.
-#include <zrparameter/collections/ZrParameterCollection.h>
 #include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/manager/ZrParameterManagerReactor.h>
 #include <zrparameter/model/ZrParameterReactor.h>
+#include <zrparameter/testing/ListingCollection.h>
 #include <zrparameter/testing/RecordingManagerReactor.h>
 #include <zrparameter/testing/RecordingPaletteHost.h>
 #include <zrparameter/testing/RecordingParameterReactor.h>
@@ -19,6 +19,7 @@
 
 namespace {
 
+using ZrTest::ListingCollection;
 using ZrTest::TestParameter;
 
 class Owner;
@@ -48,18 +49,6 @@ private:
     std::string& mTold;
 };
 
-class EmptyCollection : public ZrParameterCollection {
-public:
-    EmptyCollection() : ZrParameterCollection(L"C") {}
-    Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override {
-        parameter = nullptr;
-        return Zrk::statusNotImplemented;
-    }
-    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>&) override {
-        return Zrk::statusOk;
-    }
-};
-
 // The three notifiers behind one face: add, remove, and one event that tells all.
 class Owner {
 public:
@@ -86,7 +75,7 @@ public:
     void fire() override { mCollection.addParameter(&mParameter); }
 
 private:
-    EmptyCollection mCollection;
+    ListingCollection mCollection{L"C"};
     TestParameter mParameter{L"p", L""};
 };
 
@@ -102,7 +91,7 @@ public:
     void fire() override { ZrParameterManager::getInstance().setActiveCollection(&mCollection); }
 
 private:
-    EmptyCollection mCollection;
+    ListingCollection mCollection{L"C"};
 };
 
 enum class Kind { parameter, collection, manager };
@@ -288,19 +277,6 @@ private:
     std::vector<std::string>& mLog;
 };
 
-// Records its deletion hook into the log.
-class LoggingCollection : public EmptyCollection {
-public:
-    explicit LoggingCollection(std::vector<std::string>& log) : mLog(log) {}
-    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override {
-        mLog.push_back("hook(" + ZrTest::describeParameters(parameters) + ")");
-        return Zrk::statusOk;
-    }
-
-private:
-    std::vector<std::string>& mLog;
-};
-
 struct CollectionGoneCase {
     const char* what;
     bool duringDeletion; // otherwise during an addition
@@ -318,7 +294,7 @@ TEST_P(CollectionGone, ACollectionDestroyedWhileItNotifiesEndsTheCall) {
     std::vector<std::string> log;
     ZrTest::RecordingPaletteHost palette(log);
     ZrTest::ScopedPaletteHost installed(palette);
-    auto* collection = new LoggingCollection(log);
+    auto* collection = new ListingCollection(L"C", &log);
     CollectionListener destroyer("destroyer", log), later("later", log);
     TestParameter a(L"a", L""), b(L"b", L"");
     collection->addParameter(&a);
@@ -346,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ManagerGoneCase {
     const char* what;
     std::string destroyingEvent;
-    std::function<Zrk::ErrorStatus(ZrParameterManager&, EmptyCollection&)> call;
+    std::function<Zrk::ErrorStatus(ZrParameterManager&, ListingCollection&)> call;
     Zrk::ErrorStatus answer;
 };
 
@@ -366,7 +342,7 @@ TEST_P(ManagerGone, AManagerDestroyedByItsReactorEndsTheOperation) {
     std::vector<std::string> log;
     ZrTest::RecordingPaletteHost palette(log);
     ZrTest::ScopedPaletteHost installed(palette);
-    EmptyCollection collection;
+    ListingCollection collection{L"C"};
     ZrTest::RecordingManagerReactor destroyer("destroyer", log), later("later", log);
     ZrParameterManager& manager = ZrParameterManager::getInstance();
     manager.addReactor(&destroyer);
@@ -391,34 +367,34 @@ TEST_P(ManagerGone, AManagerDestroyedByItsReactorEndsTheOperation) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ManagerGone,
     testing::Values(ManagerGoneCase{"registration", "collectionToBeRegistered(C)",
-                                    [](ZrParameterManager& m, EmptyCollection& c) {
+                                    [](ZrParameterManager& m, ListingCollection& c) {
                                         CImageList images;
                                         return m.registerCollection(&c, images);
                                     },
                                     Zrk::statusInvalidInput},
                     ManagerGoneCase{"after the registration", "collectionRegistered(C)",
-                                    [](ZrParameterManager& m, EmptyCollection& c) {
+                                    [](ZrParameterManager& m, ListingCollection& c) {
                                         CImageList images;
                                         return m.registerCollection(&c, images);
                                     },
                                     Zrk::statusOk},
                     ManagerGoneCase{"unregistration", "collectionToBeUnregistered(C)",
-                                    [](ZrParameterManager& m, EmptyCollection& c) {
+                                    [](ZrParameterManager& m, ListingCollection& c) {
                                         return m.unRegisterCollection(&c);
                                     },
                                     Zrk::statusInvalidInput},
                     ManagerGoneCase{"activation", "activeCollectionToBeSwitched(C)",
-                                    [](ZrParameterManager& m, EmptyCollection& c) {
+                                    [](ZrParameterManager& m, ListingCollection& c) {
                                         return m.setActiveCollection(&c);
                                     },
                                     Zrk::statusInvalidInput},
                     ManagerGoneCase{"group registration", "groupCollectionToBeRegistered(null)",
-                                    [](ZrParameterManager& m, EmptyCollection&) {
+                                    [](ZrParameterManager& m, ListingCollection&) {
                                         return m.registerParameterGroupCollection(nullptr);
                                     },
                                     Zrk::statusInvalidInput},
                     ManagerGoneCase{"group unregistration", "groupCollectionToBeUnregistered(null)",
-                                    [](ZrParameterManager& m, EmptyCollection&) {
+                                    [](ZrParameterManager& m, ListingCollection&) {
                                         return m.unregisterParameterGroupCollection(nullptr);
                                     },
                                     Zrk::statusInvalidInput}));

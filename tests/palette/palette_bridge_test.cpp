@@ -1,8 +1,8 @@
 // palette_bridge_test.cpp - the palette bridge: defaults, forwarding, sinks, on-demand load.
-#include <zrparameter/collections/ZrParameterCollection.h>
 #include <zrparameter/collections/ZrParameterFilter.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 #include <zrparameter/platform/ZrHost.h>
+#include <zrparameter/testing/ListingCollection.h>
 #include <zrparameter/testing/RecordingPaletteHost.h>
 #include <zrparameter/testing/ScriptedModuleLoader.h>
 #include <zrparameter/testing/TestParameter.h>
@@ -22,15 +22,6 @@ using ZrTest::TestParameter;
 ZrApParameterManagerESW& bridge() {
     return *ZrApParameterManagerESW::instance();
 }
-
-class NamedCollection : public ZrParameterCollection {
-public:
-    explicit NamedCollection(const wchar_t* name) : ZrParameterCollection(name) {}
-    Zrk::ErrorStatus createParameterInternal(ZrParameter*&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>&) override {
-        return Zrk::statusOk;
-    }
-};
 
 class Sink : public IZrApParameterManagerESWHostEvents {};
 
@@ -94,7 +85,7 @@ TEST(PaletteBridge, ForwardsEveryOperationUnchanged) {
     ZrArray<ZrParameter*> parameters;
     parameters.append(&width);
     parameters.append(&depth);
-    NamedCollection walls(L"walls");
+    ZrTest::ListingCollection walls(L"walls");
     int groupsToken = 0;
     auto* groups = reinterpret_cast<ZrParameterGroupCollection*>(&groupsToken);
     ZrParameterGroupFilter filter(L"outer", 5);

@@ -9,18 +9,13 @@
 #pragma once
 
 #include <zrparameter/model/ZrParameter.h>
+#include <zrparameter/testing/HookAnswer.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace ZrTest {
-
-// A hook's scripted answer: a status and the message it fills in.
-struct HookAnswer {
-    Zrk::ErrorStatus status = Zrk::statusOk;
-    ZrString message;
-};
 
 class TestParameter : public ZrParameter {
 public:
@@ -85,7 +80,6 @@ protected:
 
 private:
     void record(const std::string& line) const;
-    static Zrk::ErrorStatus answer(const HookAnswer& scripted, ZrString& errorMessage);
 
     std::vector<std::string>* mpSharedLog;
     mutable std::vector<std::string> mCalls;
