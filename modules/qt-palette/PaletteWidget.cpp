@@ -3,6 +3,7 @@
 
 #include "GroupFilterBox.h"
 #include "ParameterDelegate.h"
+#include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include "QtText.h"
@@ -23,7 +24,7 @@ constexpr int kDefaultWidth = 24;
 
 } // namespace
 
-PaletteWidget::PaletteWidget(ParameterTableModel* model, QWidget* parent)
+PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
     : QWidget(parent), mpModel(model), mpFilterRow(new QWidget(this)),
       mpGroupBox(new GroupFilterBox(mpFilterRow)),
       mpInvertBox(new QCheckBox(tr("Not in group"), mpFilterRow)),
@@ -96,7 +97,7 @@ void PaletteWidget::applyColumnWidths() {
         return;
     const int character = mpView->fontMetrics().averageCharWidth();
     for (int column = 0; column < mpModel->columnCount(); ++column) {
-        int width = mpModel->preferredWidth(column);
+        int width = mpModel->table()->preferredWidth(column);
         if (width <= 0)
             width =
                 column < ParameterTableModel::kFixedColumns ? kFixedWidths[column] : kDefaultWidth;
@@ -111,7 +112,7 @@ bool PaletteWidget::repopulateGroups() {
     const QSignalBlocker blocker(mpGroupBox);
     mpGroupBox->clear();
     mpGroupBox->addItem(tr("All parameters"), -1);
-    ZrParameterGroupCollection* groups = mpModel ? mpModel->groups() : nullptr;
+    ZrParameterGroupCollection* groups = mpModel ? mpModel->table()->groups() : nullptr;
     ZrArray<ZrString> names;
     if (groups)
         groups->getParameterGroups(names);
@@ -180,7 +181,7 @@ void PaletteWidget::followCurrentRow(const QModelIndex& current) {
 void PaletteWidget::dropHighlight() {
     ZrParameter* parameter = mpHighlighted;
     mpHighlighted = nullptr;
-    if (parameter && mpModel && mpModel->rowOf(parameter) >= 0)
+    if (parameter && mpModel && mpModel->table()->holds(parameter))
         parameter->highlight(false, false);
 }
 

@@ -13,7 +13,7 @@
 
 class GroupFilterBox;
 class ParameterDelegate;
-class ParameterTableModel;
+class ParameterFilterModel;
 class ParameterTableView;
 class QCheckBox;
 class QLineEdit;
@@ -23,7 +23,7 @@ class PaletteWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PaletteWidget(ParameterTableModel* model, QWidget* parent = nullptr);
+    explicit PaletteWidget(ParameterFilterModel* model, QWidget* parent = nullptr);
     ~PaletteWidget() override;
 
     ParameterTableView* view() const { return mpView; }
@@ -56,7 +56,7 @@ private:
     void dropHighlight();
     void showContextMenu(int row, const QPoint& globalPosition);
 
-    QPointer<ParameterTableModel> mpModel;
+    QPointer<ParameterFilterModel> mpModel;
     QWidget* mpFilterRow;
     GroupFilterBox* mpGroupBox;
     QCheckBox* mpInvertBox;

@@ -15,8 +15,7 @@ void ParameterDelegate::setPredefinedExpressions(const QStringList& expressions)
 
 QWidget* ParameterDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                          const QModelIndex& index) const {
-    const auto* model = qobject_cast<const ParameterTableModel*>(index.model());
-    const QStringList choices = model ? model->choices(index) : QStringList();
+    const QStringList choices = index.data(ParameterTableModel::kChoicesRole).toStringList();
     QWidget* editor = nullptr;
     if (!choices.isEmpty()) {
         auto* box = new QComboBox(parent);

@@ -4,6 +4,7 @@
 #include "ErrorTaskDialog.h"
 #include "PaletteWidget.h"
 #include "ParameterDelegate.h"
+#include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include "QtText.h"
@@ -25,7 +26,9 @@ QStringList toStringList(const ZrArray<ZrString>& texts) {
 
 } // namespace
 
-QtPalette::QtPalette() : mpModel(std::make_unique<ParameterTableModel>()) {
+QtPalette::QtPalette()
+    : mpModel(std::make_unique<ParameterTableModel>()),
+      mpRows(std::make_unique<ParameterFilterModel>(mpModel.get())) {
     QObject::connect(
         mpModel.get(), &ParameterTableModel::editRefused, mpModel.get(),
         [this](Zrk::ErrorStatus status, const QString& message, const QString& detail) {
@@ -53,7 +56,7 @@ QDockWidget* QtPalette::dock() {
         return mpDock;
     auto* dock = new QDockWidget(QObject::tr("Parameters"));
     dock->setObjectName(QStringLiteral("ParametersPalette"));
-    auto* widget = new PaletteWidget(mpModel.get(), dock);
+    auto* widget = new PaletteWidget(mpRows.get(), dock);
     dock->setWidget(widget);
     dock->hide();
     mpDock = dock;
@@ -61,7 +64,7 @@ QDockWidget* QtPalette::dock() {
     mpDialog = new ErrorTaskDialog(widget);
 
     widget->delegate()->setPredefinedExpressions(toStringList(mPredefinedExpressions));
-    widget->searchField()->setText(mpModel->searchPattern());
+    widget->searchField()->setText(mpRows->searchPattern());
     widget->setFilterControlsHidden(mFilterTreeHidden);
     if (mpOwnFilter)
         widget->showFilter(mpOwnFilter->getGroupIndex(), mpOwnFilter->isInverted());
@@ -228,7 +231,7 @@ void QtPalette::activeCollectionChanged(ZrParameterCollection* collection) {
 void QtPalette::resetSearchPattern() {
     if (mpWidget)
         mpWidget->searchField()->clear();
-    mpModel->setSearchPattern(QString());
+    mpRows->setSearchPattern(QString());
 }
 
 void QtPalette::hideFilterTree(bool hide) {
@@ -270,7 +273,7 @@ void QtPalette::useFilter(std::unique_ptr<ZrParameterGroupFilter> filter,
     if (next == mpFilter)
         return;
     mpFilter = next;
-    mpModel->setFilter(next);
+    mpRows->setFilter(next);
     mpOwnFilter = std::move(filter);
 }
 

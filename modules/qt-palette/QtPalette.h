@@ -1,7 +1,8 @@
 // QtPalette.h - the parameters palette as a Qt Widgets dock window.
 //
 // The palette host of the palette module "ZrParameter.zmx" in its Qt build. It
-// keeps a table model over the shown (active) collection's parameters, and,
+// keeps a table model over the shown (active) collection's parameters and the
+// filter model of the rows that its filter and search let through, and,
 // when a QApplication runs, a dock widget with the group filter, the name
 // search and the table. Edits in the table go through the framework; a refused
 // edit comes back as markInvalidCell and showErrorTaskDialog. Without a
@@ -19,6 +20,7 @@
 
 class ErrorTaskDialog;
 class PaletteWidget;
+class ParameterFilterModel;
 class ParameterTableModel;
 class QDockWidget;
 
@@ -55,7 +57,9 @@ public:
     void hideFilterTree(bool hide) override;
     ZrParameterFilter* getCurrentFilter() const override { return mpFilter; }
 
-    ParameterTableModel& model() const { return *mpModel; }
+    // The rows the table shows, and the model of all the shown collection's parameters under them.
+    ParameterFilterModel& model() const { return *mpRows; }
+    ParameterTableModel& table() const { return *mpModel; }
     // The palette window, made when first asked for while a QApplication runs;
     // null otherwise. A host may dock it into its own main window.
     QDockWidget* dock();
@@ -78,6 +82,7 @@ private:
     bool hasApplication() const;
 
     std::unique_ptr<ParameterTableModel> mpModel;
+    std::unique_ptr<ParameterFilterModel> mpRows;
     QPointer<QDockWidget> mpDock;
     QPointer<PaletteWidget> mpWidget;
     QPointer<ErrorTaskDialog> mpDialog;

@@ -6,6 +6,7 @@
 #include "GroupFilterBox.h"
 #include "PaletteWidget.h"
 #include "ParameterDelegate.h"
+#include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include "QtPalette.h"
@@ -71,7 +72,7 @@ public:
 
     ZrParameterManager& manager() { return ZrParameterManager::getInstance(); }
     Sample::UserCollection& collection() { return plugin->collection(); }
-    ParameterTableModel& model() { return palette.model(); }
+    ParameterFilterModel& model() { return palette.model(); }
     ParameterTableView* view() { return palette.widget()->view(); }
 
     // Adds a parameter as the console session does: made, listed, then named.
@@ -181,7 +182,7 @@ void PaletteWidgetTest::refusedNameMarksTheCellAndExplains() {
     session.typeIntoCell(width, ParameterTableModel::kNameColumn, "2wide");
 
     QCOMPARE(width->getName().toUtf8(), std::string("width"));
-    QVERIFY(session.model().isInvalid(cell));
+    QVERIFY(cell.data(ParameterTableModel::kInvalidRole).toBool());
     QVERIFY(cell.data(Qt::BackgroundRole).isValid());
     ErrorTaskDialog* dialog = session.palette.errorDialog();
     QVERIFY(dialog->isVisible());
@@ -199,7 +200,7 @@ void PaletteWidgetTest::refusedNameMarksTheCellAndExplains() {
     QVERIFY(!dialog->isVisible());
     // A change that goes through clears the mark.
     session.typeIntoCell(width, ParameterTableModel::kNameColumn, "span");
-    QVERIFY(!session.model().isInvalid(cell));
+    QVERIFY(!cell.data(ParameterTableModel::kInvalidRole).toBool());
     QVERIFY(!dialog->isVisible());
 }
 

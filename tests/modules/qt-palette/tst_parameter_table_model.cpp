@@ -1,11 +1,13 @@
 // tst_parameter_table_model.cpp - the Qt palette's table model as the framework drives it.
 //
-// Every test counts the model's signals: a single change must reach the views
-// as one row's dataChanged, an insertion or removal as its own rows, and only a
-// rebuild as a reset.
+// Every test counts the signals that reach the view, which come from the filter
+// model over the table: a single change must reach the view as one row's
+// dataChanged, an insertion or removal as its own rows, and only a rebuild as a
+// reset.
 #include "ErrorTaskDialog.h"
 #include "PaletteTestKit.h"
 #include "PaletteWidget.h"
+#include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include <zrparameter/testing/TestProperty.h>
@@ -26,7 +28,7 @@ namespace {
 // Every signal through which a model tells its views of a change.
 class ModelSignals {
 public:
-    explicit ModelSignals(ParameterTableModel& model)
+    explicit ModelSignals(QAbstractItemModel& model)
         : changed(&model, &QAbstractItemModel::dataChanged),
           inserted(&model, &QAbstractItemModel::rowsInserted),
           removed(&model, &QAbstractItemModel::rowsRemoved),
@@ -55,7 +57,7 @@ public:
     QSignalSpy headers;
 };
 
-QStringList names(const ParameterTableModel& model) {
+QStringList names(const QAbstractItemModel& model) {
     QStringList list;
     for (int row = 0; row < model.rowCount(); ++row)
         list << model.index(row, ParameterTableModel::kNameColumn).data().toString();
@@ -93,7 +95,7 @@ void ParameterTableModelTest::columnsComeFromTheCollectionAndItsEnablers() {
     collection.add(L"b", L"2"); // has neither property
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     QCOMPARE(model.columnCount(), 6);
     QStringList titles;
@@ -135,13 +137,20 @@ void ParameterTableModelTest::aParameterValueSetOffersTheExpressions() {
     collection.add(L"b", L"4");
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     const QModelIndex expression = model.index(0, ParameterTableModel::kExpressionColumn);
 
-    QCOMPARE(model.choices(expression), QStringList({"2", "3"}));
-    QVERIFY(model.choices(model.index(1, ParameterTableModel::kExpressionColumn)).isEmpty());
+    QCOMPARE(expression.data(ParameterTableModel::kChoicesRole).toStringList(),
+             QStringList({"2", "3"}));
+    QVERIFY(model.index(1, ParameterTableModel::kExpressionColumn)
+                .data(ParameterTableModel::kChoicesRole)
+                .toStringList()
+                .isEmpty());
     // The Value column takes no edits, so it offers nothing either.
-    QVERIFY(model.choices(model.index(0, ParameterTableModel::kValueColumn)).isEmpty());
+    QVERIFY(model.index(0, ParameterTableModel::kValueColumn)
+                .data(ParameterTableModel::kChoicesRole)
+                .toStringList()
+                .isEmpty());
 
     QVERIFY(model.setData(expression, 1, ParameterTableModel::kChoiceRole));
     QCOMPARE(a->getExpression().toUtf8(), std::string("3"));
@@ -155,16 +164,38 @@ void ParameterTableModelTest::aRenameAmongTenThousandTouchesOneRow() {
         collection.add(QStringLiteral("p%1").arg(i).toStdWString().c_str());
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     QCOMPARE(model.rowCount(), 10000);
 
+    // Both the table and the filter model over it pass on one row's change.
     ModelSignals spy(model);
+    ModelSignals tableSpy(session.palette.table());
     QCOMPARE(collection.at(6543)->setName(L"renamed"), Zrk::statusOk);
 
     QCOMPARE(spy.total(), 1);
     QCOMPARE(spy.changed.count(), 1);
     QCOMPARE(spy.changedRows(0), std::make_pair(6543, 6543));
+    QCOMPARE(tableSpy.total(), 1);
+    QCOMPARE(tableSpy.changedRows(0), std::make_pair(6543, 6543));
     QCOMPARE(model.index(6543, 0).data().toString(), QString("renamed"));
+
+    // With a search that keeps scattered rows, the change reaches the view in
+    // the row that shows it.
+    QTest::keyClicks(session.palette.widget()->searchField(), "p65");
+    QCOMPARE(model.rowCount(), 110); // p65, p650..p659, p6500..p6599 but the renamed p6543
+    const int shown = model.rowOf(collection.at(6544));
+    QCOMPARE(model.index(shown, 0).data().toString(), QString("p6544"));
+    spy.clear();
+    tableSpy.clear();
+    QCOMPARE(collection.at(6544)->setExpression(L"2"), Zrk::statusOk);
+    QCOMPARE(spy.total(), 1);
+    QCOMPARE(spy.changedRows(0), std::make_pair(shown, shown));
+    QCOMPARE(tableSpy.total(), 1);
+    QCOMPARE(tableSpy.changedRows(0), std::make_pair(6544, 6544));
+    // A parameter that the search hides changes nothing on screen.
+    spy.clear();
+    QCOMPARE(collection.at(12)->setExpression(L"3"), Zrk::statusOk);
+    QCOMPARE(spy.total(), 0);
 }
 
 void ParameterTableModelTest::aChangeThatChangesNothingSendsNothing() {
@@ -172,7 +203,7 @@ void ParameterTableModelTest::aChangeThatChangesNothingSendsNothing() {
     collection.add(L"a", L"1");
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     ModelSignals spy(model);
     QVERIFY(model.setData(model.index(0, ParameterTableModel::kNameColumn), "a"));
@@ -187,7 +218,7 @@ void ParameterTableModelTest::locksHoldChangesAndApplyThemOnceReleased() {
         collection.add(name);
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     ModelSignals spy(model);
     session.manager().setESWUpdateLock(true);
@@ -225,7 +256,7 @@ void ParameterTableModelTest::deletionsRemoveTheirRowsOnly() {
         collection.add(name);
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     ModelSignals spy(model);
     ZrArray<ZrParameter*> doomed;
@@ -248,7 +279,7 @@ void ParameterTableModelTest::forcedRefreshRebuildsOnce() {
     collection.add(L"a");
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     ColumnEnabler later;
     later.columns.append(ZrColumnHeaderProperty{L"Extra", L"Extra", 0, false});
     collection.addPropertyEnabler(&later);
@@ -268,7 +299,7 @@ void ParameterTableModelTest::searchPatternFiltersByName() {
         collection.add(name);
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     QLineEdit* search = session.palette.widget()->searchField();
 
     QTest::keyClicks(search, "TH");
@@ -295,7 +326,7 @@ void ParameterTableModelTest::onlyTheShownCollectionFillsTheTable() {
     session.showCollection(shown);
     CImageList images;
     session.manager().registerCollection(&other, images);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     ModelSignals spy(model);
     other.add(L"b");
@@ -315,11 +346,11 @@ void ParameterTableModelTest::unregisteringTheShownCollectionEmptiesTheTable() {
     collection.add(L"b");
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     session.manager().unRegisterCollection(&collection);
     QCOMPARE(model.rowCount(), 0);
-    QVERIFY(model.collection() == nullptr);
+    QVERIFY(session.palette.table().collection() == nullptr);
     // Neither the manager nor the palette is left listening to it.
     QCOMPARE(collection.reactors().length(), 0);
 }
@@ -330,7 +361,7 @@ void ParameterTableModelTest::deletionsStillArriveOnceTheTableIsGone() {
         collection.add(name);
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     ZrApParameterManagerESW* bridge = ZrApParameterManagerESW::instance();
     QVERIFY(!bridge->isListControlDeleted());
 
