@@ -317,7 +317,9 @@ void ParameterTableModel::describeRefusal(const QString& message) {
 
 void ParameterTableModel::setCollection(ZrParameterCollection* collection) {
     mWatcher.watch(collection);
-    rebuild();
+    beginResetModel();
+    reload();
+    endResetModel();
 }
 
 void ParameterTableModel::setGroups(ZrParameterGroupCollection* groups) {
@@ -351,11 +353,19 @@ void ParameterTableModel::reload() {
     ZrParameterCollection* shown = collection();
     if (!shown) {
         mInvalid.clear();
+        mDeleting.clear();
         return;
     }
-    for (ZrParameter* parameter : shown->getParameters())
+    std::unordered_set<const ZrParameter*> stillListed;
+    for (ZrParameter* parameter : shown->getParameters()) {
+        if (mDeleting.count(parameter)) {
+            stillListed.insert(parameter);
+            continue;
+        }
         if (parameter && mAllIndex.emplace(parameter, static_cast<int>(mAll.size())).second)
             mAll.push_back(parameter);
+    }
+    mDeleting.swap(stillListed);
     shown->getSupportedProperties(mColumns);
     for (auto mark = mInvalid.begin(); mark != mInvalid.end();)
         mark = mAllIndex.count(mark->first) ? std::next(mark) : mInvalid.erase(mark);
@@ -364,6 +374,7 @@ void ParameterTableModel::reload() {
 void ParameterTableModel::addParameter(ZrParameter* parameter) {
     if (!parameter || mAllIndex.count(parameter))
         return;
+    mDeleting.erase(parameter); // a new object where a deleted one was
     const int at = static_cast<int>(mAll.size());
     if (isHeld()) {
         mAll.push_back(parameter);
@@ -392,9 +403,11 @@ void ParameterTableModel::updateParameter(const ZrParameter* parameter) {
 
 void ParameterTableModel::removeParameters(const ZrArray<ZrParameter*>& parameters) {
     std::unordered_set<const ZrParameter*> doomed;
-    for (ZrParameter* parameter : parameters)
+    for (ZrParameter* parameter : parameters) {
+        mDeleting.insert(parameter);
         if (holds(parameter))
             doomed.insert(parameter);
+    }
     if (doomed.empty())
         return;
 
@@ -450,16 +463,22 @@ void ParameterTableModel::drop(const std::unordered_set<const ZrParameter*>& doo
 }
 
 void ParameterTableModel::setUpdateLock(bool lock) {
-    const bool wasHeld = isHeld();
-    mUpdateLock = lock;
-    if (wasHeld && !isHeld())
-        release();
+    takeLock(mUpdateLocks, lock);
 }
 
 void ParameterTableModel::setFilterLock(bool lock) {
-    const bool wasHeld = isHeld();
-    mFilterLock = lock;
-    if (wasHeld && !isHeld())
+    takeLock(mFilterLocks, lock);
+}
+
+void ParameterTableModel::takeLock(int& locks, bool lock) {
+    if (lock) {
+        ++locks;
+        return;
+    }
+    if (locks == 0)
+        return;
+    --locks;
+    if (!isHeld())
         release();
 }
 

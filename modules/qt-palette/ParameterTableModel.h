@@ -6,10 +6,11 @@
 // edits go to the parameters' own setters, so every change runs the framework's
 // change protocol and comes back as a palette call. A single change touches one
 // row, an addition or deletion inserts or removes its rows, and only a rebuild
-// resets the model. While a lock is held, changes and additions wait and are
-// applied together when the last lock is released; deletions are applied at
-// once, since their objects are about to go. Which rows are shown is the
-// business of ParameterFilterModel, which sits between this model and the view.
+// resets the model. Locks nest: while one is held, changes and additions wait
+// and are applied together when the last lock is released; deletions are
+// applied at once, since their objects are about to go, and so is a switch to
+// another collection, whose rows would otherwise outlive their parameters. Which rows are shown is
+// the business of ParameterFilterModel, which sits between this model and the view.
 #pragma once
 
 #include "CollectionWatcher.h"
@@ -56,7 +57,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // Shows `collection` (null: nothing), rebuilding the rows and columns from it.
+    // Shows `collection` (null: nothing), rebuilding the rows and columns from it
+    // at once, held or not.
     void setCollection(ZrParameterCollection* collection);
     ZrParameterCollection* collection() const { return mWatcher.collection(); }
     void setGroups(ZrParameterGroupCollection* groups);
@@ -70,9 +72,11 @@ public:
     // Reads the parameters and columns afresh.
     void rebuild();
 
+    // Each true takes a lock and each false gives one back; a false without a lock
+    // is ignored.
     void setUpdateLock(bool lock);
     void setFilterLock(bool lock);
-    bool isHeld() const { return mUpdateLock || mFilterLock; }
+    bool isHeld() const { return mUpdateLocks > 0 || mFilterLocks > 0; }
 
     ZrParameter* parameterAt(int row) const;
     int rowOf(const ZrParameter* parameter) const;
@@ -100,6 +104,7 @@ private:
 
     int shownCount() const { return static_cast<int>(mAll.size()) - mWaitingAdditions; }
     bool isInvalid(const ZrParameter* parameter, int column) const;
+    void takeLock(int& locks, bool lock);
     void reload();
     void release();
     void drop(const std::unordered_set<const ZrParameter*>& doomed, int from, int to = -1);
@@ -116,9 +121,13 @@ private:
 
     std::vector<ZrParameter*> mAll; // the shown collection's parameters, in its order
     std::unordered_map<const ZrParameter*, int> mAllIndex;
+    // Parameters announced for deletion that the collection may still list: it
+    // drops them only after the palette's lock ends, and a rebuild then must
+    // not read them back. Kept until a rebuild finds them unlisted.
+    std::unordered_set<const ZrParameter*> mDeleting;
 
-    bool mUpdateLock = false;
-    bool mFilterLock = false;
+    int mUpdateLocks = 0;
+    int mFilterLocks = 0;
     bool mReloadWaiting = false;
     bool mGroupsWaiting = false;
     int mWaitingAdditions = 0; // the last entries of mAll, not yet offered as rows

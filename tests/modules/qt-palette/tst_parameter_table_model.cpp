@@ -81,6 +81,9 @@ private slots:
     void onlyTheShownCollectionFillsTheTable();
     void unregisteringTheShownCollectionEmptiesTheTable();
     void deletionsStillArriveOnceTheTableIsGone();
+    void nestedLocksNest();
+    void aDeletionThatEndsALockLeavesNoDeadRow();
+    void aCollectionSwitchUnderTheLockLeavesNoDeadRow();
 };
 
 void ParameterTableModelTest::columnsComeFromTheCollectionAndItsEnablers() {
@@ -373,6 +376,121 @@ void ParameterTableModelTest::deletionsStillArriveOnceTheTableIsGone() {
     doomed.append(collection.at(1));
     session.manager().deleteParameters(doomed);
     QCOMPARE(names(model), QStringList({"a", "c"}));
+}
+
+// The host's lock and the bracket that a deletion of several parameters puts
+// around itself are two locks: the inner one's end must not release the outer.
+void ParameterTableModelTest::nestedLocksNest() {
+    OwningCollection collection;
+    for (const wchar_t* name : {L"a", L"b", L"c", L"d", L"e"})
+        collection.add(name);
+    PaletteSession session;
+    session.showCollection(collection);
+    ParameterFilterModel& model = session.palette.model();
+
+    ModelSignals spy(model);
+    session.manager().setESWUpdateLock(true);
+    collection.at(0)->setName(L"a2");
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(collection.at(3));
+    doomed.append(collection.at(4));
+    session.manager().deleteParameters(doomed);
+    QCOMPARE(spy.changed.count(), 0);
+    QCOMPARE(spy.removed.count(), 1);
+    QCOMPARE(model.rowCount(), 3);
+
+    // The host's own locks nest too.
+    session.manager().setESWUpdateLock(true);
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(spy.changed.count(), 0);
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(spy.changed.count(), 1);
+    QCOMPARE(names(model), QStringList({"a2", "b", "c"}));
+    // A release without a lock changes nothing, and the next lock holds.
+    session.manager().setESWUpdateLock(false);
+    session.manager().setESWUpdateLock(true);
+    collection.at(1)->setName(L"b2");
+    QCOMPARE(spy.changed.count(), 1);
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(spy.changed.count(), 2);
+}
+
+namespace {
+
+// A plug-in's reactor that asks for a rebuild while a deletion is under way.
+class RefreshOnDeletion : public ZrParameterCollectionReactor {
+public:
+    void parametersToBeDeleted(const ZrArray<ZrParameter*>&) override {
+        ZrParameterManager::getInstance().refreshESW(true);
+    }
+};
+
+} // namespace
+
+// The collection drops the deleted entries only after the palette's lock ends,
+// so a rebuild that waited for the lock must not read them back (ASan shows the
+// use of the freed parameters).
+void ParameterTableModelTest::aDeletionThatEndsALockLeavesNoDeadRow() {
+    OwningCollection collection;
+    for (int i = 0; i < 39; ++i)
+        collection.add(QStringLiteral("p%1").arg(i).toStdWString().c_str());
+    PaletteSession session;
+    session.showCollection(collection);
+    ParameterFilterModel& model = session.palette.model();
+
+    session.manager().setESWUpdateLock(true);
+    session.manager().refreshESW(true);
+    QTest::keyClicks(session.palette.widget()->searchField(), "p3");
+    ZrParameter* added = collection.add(L"p39");
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(added);
+    doomed.append(added);
+    session.manager().deleteParameters(doomed);
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(names(model),
+             QStringList({"p3", "p30", "p31", "p32", "p33", "p34", "p35", "p36", "p37", "p38"}));
+
+    // A rebuild asked for during the deletion, with no lock of the host's, whether
+    // the deletion brackets itself (two parameters) or not (one).
+    RefreshOnDeletion refresher;
+    collection.addReactor(&refresher);
+    for (int count : {2, 1}) {
+        ZrArray<ZrParameter*> gone;
+        for (int i = 0; i < count; ++i)
+            gone.append(collection.at(collection.getParameters().length() - 1 - i));
+        session.manager().deleteParameters(gone);
+        for (int row = 0; row < model.rowCount(); ++row)
+            QVERIFY(collection.getParameters().contains(model.parameterAt(row)));
+    }
+    QCOMPARE(names(model), QStringList({"p3", "p30", "p31", "p32", "p33", "p34", "p35"}));
+    collection.removeReactor(&refresher);
+}
+
+// Under the host's lock the palette moves to another collection; a row of the
+// old one, deleted then, must not stay behind.
+void ParameterTableModelTest::aCollectionSwitchUnderTheLockLeavesNoDeadRow() {
+    OwningCollection first(L"A");
+    OwningCollection second(L"B");
+    first.add(L"a1");
+    first.add(L"a2");
+    second.add(L"b1");
+    PaletteSession session;
+    session.showCollection(first);
+    CImageList images;
+    session.manager().registerCollection(&second, images);
+    ParameterFilterModel& model = session.palette.model();
+
+    session.manager().setESWUpdateLock(true);
+    session.manager().setActiveCollection(&second);
+    QCOMPARE(names(model), QStringList({"b1"}));
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(first.at(0));
+    session.manager().deleteParameters(doomed);
+    QCOMPARE(names(model), QStringList({"b1"}));
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(names(model), QStringList({"b1"}));
+    session.manager().setActiveCollection(&first);
+    QCOMPARE(names(model), QStringList({"a2"}));
 }
 
 QTEST_MAIN(ParameterTableModelTest)
