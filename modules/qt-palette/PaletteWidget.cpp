@@ -140,7 +140,7 @@ bool PaletteWidget::isInverted() const {
     return mpInvertBox->isChecked();
 }
 
-void PaletteWidget::showFilter(short index, bool inverted) {
+bool PaletteWidget::showFilter(short index, bool inverted) {
     const QSignalBlocker groupBlocker(mpGroupBox);
     const QSignalBlocker invertBlocker(mpInvertBox);
     repopulateGroups();
@@ -148,6 +148,7 @@ void PaletteWidget::showFilter(short index, bool inverted) {
     mpGroupBox->setCurrentIndex(at < 0 ? 0 : at);
     mpInvertBox->setChecked(at > 0 && inverted);
     mpInvertBox->setEnabled(at > 0);
+    return index < 0 || at > 0;
 }
 
 void PaletteWidget::setFilterControlsHidden(bool hidden) {

@@ -40,7 +40,8 @@ public:
     bool chosenGroup(short& index, QString& name) const;
     bool isInverted() const;
     // Shows a filter chosen elsewhere; a negative index shows all parameters.
-    void showFilter(short index, bool inverted);
+    // False when the box lists no group of that index and shows all parameters.
+    bool showFilter(short index, bool inverted);
     void setFilterControlsHidden(bool hidden);
     bool filterControlsHidden() const;
     void selectParameter(const ZrParameter* parameter);

@@ -66,8 +66,9 @@ QDockWidget* QtPalette::dock() {
     widget->delegate()->setPredefinedExpressions(toStringList(mPredefinedExpressions));
     widget->searchField()->setText(mpRows->searchPattern());
     widget->setFilterControlsHidden(mFilterTreeHidden);
-    if (mpOwnFilter)
-        widget->showFilter(mpOwnFilter->getGroupIndex(), mpOwnFilter->isInverted());
+    // The box is what the user sees: a group it no longer lists filters nothing.
+    if (mpOwnFilter && !widget->showFilter(mpOwnFilter->getGroupIndex(), mpOwnFilter->isInverted()))
+        useFilter(nullptr, nullptr);
     QObject::connect(widget, &PaletteWidget::filterChosen, widget,
                      [this] { applyFilterControls(); });
     QObject::connect(widget, &PaletteWidget::deleteRequested, widget,
@@ -251,8 +252,8 @@ void QtPalette::setFilter(ZrParameterFilter* filter) {
         group->getGroupName(name);
         auto copy = std::make_unique<ZrParameterGroupFilter>(name, group->getGroupIndex());
         copy->setInvertFilter(group->isInverted());
-        if (mpWidget)
-            mpWidget->showFilter(group->getGroupIndex(), group->isInverted());
+        if (mpWidget && !mpWidget->showFilter(group->getGroupIndex(), group->isInverted()))
+            copy.reset();
         useFilter(std::move(copy), nullptr);
         return;
     }
@@ -266,11 +267,12 @@ void QtPalette::setCurrentRow(const ZrParameter* parameter) {
         mpWidget->selectParameter(parameter);
 }
 
-// The model moves to the new filter before the old one is freed.
+// The rows move to the new filter before the old one is freed. The same filter
+// again is applied afresh: a host's filter may have changed its mind.
 void QtPalette::useFilter(std::unique_ptr<ZrParameterGroupFilter> filter,
                           ZrParameterFilter* other) {
     ZrParameterFilter* next = filter ? filter.get() : other;
-    if (next == mpFilter)
+    if (!next && !mpFilter)
         return;
     mpFilter = next;
     mpRows->setFilter(next);

@@ -146,6 +146,7 @@ private slots:
     void predefinedExpressionsAreOfferedWhileEditing();
     void filterByGroupAndInvert();
     void filterAndSearchGoWithTheGroupCollection();
+    void theFilterBoxAndTheRowsAgree();
     void deleteThroughTheContextMenu();
     void refusedDeletionIsExplained();
     void cancelCurrentEditClosesTheEditor();
@@ -356,6 +357,65 @@ void PaletteWidgetTest::filterAndSearchGoWithTheGroupCollection() {
     session.manager().registerParameterGroupCollection(&session.plugin->groups());
     QVERIFY(!session.palette.widget()->filterControlsHidden());
     QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Frame"));
+}
+
+namespace {
+
+// A host's own filter, which lets through the names it is told.
+class NameFilter : public ZrParameterFilter {
+public:
+    Zrk::ErrorStatus filterParameters(const ZrArray<ZrParameter*>& parameters,
+                                      ZrArray<ZrParameter*>& passed) override {
+        for (ZrParameter* parameter : parameters)
+            if (names.contains(parameter->getName()))
+                passed.append(parameter);
+        return Zrk::statusOk;
+    }
+    ZrArray<ZrString> names;
+};
+
+} // namespace
+
+// Whatever the box shows is what filters the rows: a group that the box cannot
+// list filters nothing.
+void PaletteWidgetTest::theFilterBoxAndTheRowsAgree() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    session.add(L"height", L"80");
+    const short frame = session.addGroup(L"Frame");
+    width->addToGroup(frame);
+    ZrParameterGroupFilter chosen(L"Frame", frame);
+    session.palette.setFilter(&chosen);
+    QCOMPARE(session.shownNames(), QStringList({"width"}));
+
+    // The window made again after its group was deleted.
+    width->removeFromGroup(frame);
+    QCOMPARE(session.plugin->groups().deleteParameterGroup(L"Frame"), Zrk::statusOk);
+    delete session.palette.dock();
+    session.palette.show(true, false);
+    QCOMPARE(session.palette.widget()->groupBox()->currentIndex(), 0);
+    QVERIFY(session.palette.getCurrentFilter() == nullptr);
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+
+    // A group filter set while no group collection is registered.
+    const short panel = session.addGroup(L"Panel");
+    width->addToGroup(panel);
+    session.manager().unregisterParameterGroupCollection(&session.plugin->groups());
+    ZrParameterGroupFilter unlisted(L"Panel", panel);
+    session.palette.setFilter(&unlisted);
+    QCOMPARE(session.palette.widget()->groupBox()->currentIndex(), 0);
+    QVERIFY(session.palette.getCurrentFilter() == nullptr);
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+
+    // The host's own filter, set again once it changed its mind.
+    NameFilter own;
+    own.names.append(L"height");
+    session.palette.setFilter(&own);
+    QCOMPARE(session.shownNames(), QStringList({"height"}));
+    own.names.append(L"width");
+    session.palette.setFilter(&own);
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+    session.palette.setFilter(nullptr);
 }
 
 void PaletteWidgetTest::deleteThroughTheContextMenu() {
