@@ -84,14 +84,18 @@ ErrorTaskDialog* QtPalette::errorDialog() const {
     return mpDialog;
 }
 
+// The bridge hands over each new manager once: whatever the palette knew of an
+// earlier one went with it, even when the new one has the old one's address.
 void QtPalette::initialize(ZrParameterManager* manager) {
-    if (manager != mpManager) {
-        if (mpManager && ZrParameterManager::mpParamManager == mpManager)
-            mpManager->removeReactor(this);
-        mpManager = manager;
-        if (mpManager)
-            mpManager->addReactor(this);
-    }
+    if (mpManager && mpManager == ZrParameterManager::mpParamManager)
+        mpManager->removeReactor(this);
+    mpManager = manager;
+    if (mpManager)
+        mpManager->addReactor(this);
+    mpRegistering = nullptr;
+    mpActive = nullptr;
+    mpModel->setCollection(nullptr);
+    mpModel->setGroups(nullptr);
     dock();
 }
 
@@ -225,8 +229,12 @@ void QtPalette::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
     expressions = mPredefinedExpressions;
 }
 
+// Only a registered collection's parameters tell the palette of their changes,
+// so an active collection is shown once it is registered.
 void QtPalette::activeCollectionChanged(ZrParameterCollection* collection) {
-    mpModel->setCollection(collection);
+    mpActive = collection;
+    const bool registered = mpManager && mpManager->getCollections().contains(collection);
+    mpModel->setCollection(registered ? collection : nullptr);
 }
 
 void QtPalette::resetSearchPattern() {
@@ -313,9 +321,16 @@ void QtPalette::deleteParameter(ZrParameter* parameter) {
             QObject::tr("The collection that holds it refused the deletion."));
 }
 
+void QtPalette::collectionRegistered(ZrParameterCollection* collection) {
+    if (collection == mpActive && collection != mpModel->collection())
+        mpModel->setCollection(collection);
+}
+
 void QtPalette::collectionToBeUnregistered(ZrParameterCollection* collection) {
     if (collection == mpRegistering)
         mpRegistering = nullptr;
+    if (collection == mpActive)
+        mpActive = nullptr;
     if (collection == mpModel->collection())
         mpModel->setCollection(nullptr);
 }

@@ -9,7 +9,8 @@
 // QApplication it keeps the model only and writes refusals to standard error.
 //
 // The palette also listens to the parameter manager, so that it lets go of a
-// collection or group collection the moment it is unregistered.
+// collection or group collection the moment it is unregistered, and shows an
+// active collection once it is registered.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>
@@ -73,6 +74,7 @@ public:
     void setCurrentRow(const ZrParameter* parameter);
 
 private:
+    void collectionRegistered(ZrParameterCollection* collection) override;
     void collectionToBeUnregistered(ZrParameterCollection* collection) override;
     void groupCollectionToBeUnregistered(ZrParameterGroupCollection* groupCollection) override;
 
@@ -88,6 +90,7 @@ private:
     QPointer<ErrorTaskDialog> mpDialog;
     ZrParameterManager* mpManager = nullptr;
     ZrParameterCollection* mpRegistering = nullptr;
+    ZrParameterCollection* mpActive = nullptr; // the manager's, shown once registered
     std::unique_ptr<ZrParameterGroupFilter> mpOwnFilter;
     ZrParameterFilter* mpFilter = nullptr;
     ZrArray<ZrString> mPredefinedExpressions;

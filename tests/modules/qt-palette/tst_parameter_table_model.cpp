@@ -84,6 +84,7 @@ private slots:
     void nestedLocksNest();
     void aDeletionThatEndsALockLeavesNoDeadRow();
     void aCollectionSwitchUnderTheLockLeavesNoDeadRow();
+    void aNewManagerStartsThePaletteAfresh();
 };
 
 void ParameterTableModelTest::columnsComeFromTheCollectionAndItsEnablers() {
@@ -491,6 +492,38 @@ void ParameterTableModelTest::aCollectionSwitchUnderTheLockLeavesNoDeadRow() {
     QCOMPARE(names(model), QStringList({"b1"}));
     session.manager().setActiveCollection(&first);
     QCOMPARE(names(model), QStringList({"a2"}));
+}
+
+void ParameterTableModelTest::aNewManagerStartsThePaletteAfresh() {
+    OwningCollection first(L"A");
+    OwningCollection second(L"B");
+    first.add(L"a1");
+    second.add(L"b1");
+    PaletteSession session;
+    session.showCollection(first);
+    ParameterFilterModel& model = session.palette.model();
+
+    ZrParameterManager::destroy();
+    QCOMPARE(model.rowCount(), 0);
+    // The new manager shows nothing of the old one's and is heard, wherever it lands.
+    session.manager();
+    QVERIFY(session.palette.table().collection() == nullptr);
+    QCOMPARE(first.reactors().length(), 0);
+    session.showCollection(second);
+    QCOMPARE(names(model), QStringList({"b1"}));
+    session.manager().unRegisterCollection(&second);
+    QVERIFY(session.palette.table().collection() == nullptr);
+    QCOMPARE(second.reactors().length(), 0);
+
+    // An active collection that is not registered is shown once it is, with its changes.
+    session.manager().setActiveCollection(&first);
+    QCOMPARE(model.rowCount(), 0);
+    CImageList images;
+    session.manager().registerCollection(&first, images);
+    QCOMPARE(names(model), QStringList({"a1"}));
+    ModelSignals spy(model);
+    first.at(0)->setName(L"a1x");
+    QCOMPARE(spy.changed.count(), 1);
 }
 
 QTEST_MAIN(ParameterTableModelTest)
