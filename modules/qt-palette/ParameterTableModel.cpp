@@ -316,6 +316,9 @@ void ParameterTableModel::describeRefusal(const QString& message) {
 }
 
 void ParameterTableModel::setCollection(ZrParameterCollection* collection) {
+    // Addresses freed elsewhere may be another collection's new parameters.
+    if (collection != mWatcher.collection())
+        mDeleting.clear();
     mWatcher.watch(collection);
     beginResetModel();
     reload();

@@ -123,7 +123,8 @@ private:
     std::unordered_map<const ZrParameter*, int> mAllIndex;
     // Parameters announced for deletion that the collection may still list: it
     // drops them only after the palette's lock ends, and a rebuild then must
-    // not read them back. Kept until a rebuild finds them unlisted.
+    // not read them back. Kept until a rebuild finds them unlisted or another
+    // collection is shown.
     std::unordered_set<const ZrParameter*> mDeleting;
 
     int mUpdateLocks = 0;
