@@ -29,7 +29,7 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
       mpGroupBox(new GroupFilterBox(mpFilterRow)),
       mpInvertBox(new QCheckBox(tr("Not in group"), mpFilterRow)),
       mpSearchField(new QLineEdit(this)), mpView(new ParameterTableView(this)),
-      mpDelegate(new ParameterDelegate(this)), mpMenu(new QMenu(this)) {
+      mpDelegate(new ParameterDelegate(this)), mpMenu(new QMenu(this)), mpCount(new QLabel(this)) {
     auto* filterLayout = new QHBoxLayout(mpFilterRow);
     filterLayout->setContentsMargins(0, 0, 0, 0);
     auto* groupLabel = new QLabel(tr("&Group:"), mpFilterRow);
@@ -46,8 +46,9 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
     mpView->setItemDelegate(mpDelegate);
     mpView->setSelectionBehavior(QAbstractItemView::SelectRows);
     mpView->setSelectionMode(QAbstractItemView::SingleSelection);
-    mpView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
+    // Unsorted, in the collection's order, until a header is clicked.
+    mpView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    mpView->setSortingEnabled(true);
     mpView->setAlternatingRowColors(true);
     mpView->verticalHeader()->hide();
     mpView->verticalHeader()->setDefaultSectionSize(mpView->fontMetrics().height() + 8);
@@ -58,6 +59,7 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
     layout->addWidget(mpFilterRow);
     layout->addWidget(mpSearchField);
     layout->addWidget(mpView, 1);
+    layout->addWidget(mpCount);
 
     repopulateGroups();
     applyColumnWidths();
@@ -76,10 +78,32 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
             mpModel->setSearchPattern(text);
     });
     connect(mpView, &ParameterTableView::contextMenuForRow, this, &PaletteWidget::showContextMenu);
+    connect(mpView, &ParameterTableView::deleteRequestedForRow, this, [this](int row) {
+        if (ZrParameter* parameter = mpModel ? mpModel->parameterAt(row) : nullptr)
+            emit deleteRequested(parameter);
+    });
+    for (QAbstractItemModel* counted : {static_cast<QAbstractItemModel*>(model),
+                                        static_cast<QAbstractItemModel*>(model->table())}) {
+        connect(counted, &QAbstractItemModel::rowsInserted, this, [this] { showCount(); });
+        connect(counted, &QAbstractItemModel::rowsRemoved, this, [this] { showCount(); });
+        connect(counted, &QAbstractItemModel::modelReset, this, [this] { showCount(); });
+    }
+    showCount();
     connect(mpView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { followCurrentRow(current); });
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { dropHighlight(); });
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
+    // The current parameter stays current across a new filter or search when it
+    // is still shown.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        mpKeptCurrent = mpHighlighted;
+        dropHighlight();
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumnWidths();
+        ZrParameter* kept = mpKeptCurrent;
+        mpKeptCurrent = nullptr;
+        if (kept && mpModel && mpModel->rowOf(kept) >= 0)
+            selectParameter(kept);
+    });
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex&, int first, int last) {
                 const int row = mpModel ? mpModel->rowOf(mpHighlighted) : -1;
@@ -159,12 +183,21 @@ bool PaletteWidget::filterControlsHidden() const {
     return mpFilterRow->isHidden();
 }
 
+void PaletteWidget::showCount() {
+    if (!mpModel)
+        return;
+    mpCount->setText(
+        tr("%1 of %2 shown").arg(mpModel->rowCount()).arg(mpModel->table()->rowCount()));
+}
+
 void PaletteWidget::selectParameter(const ZrParameter* parameter) {
     const int row = mpModel ? mpModel->rowOf(parameter) : -1;
     if (row < 0)
         mpView->setCurrentIndex(QModelIndex());
     else
-        mpView->setCurrentIndex(mpModel->index(row, ParameterTableModel::kNameColumn));
+        mpView->selectionModel()->setCurrentIndex(
+            mpModel->index(row, ParameterTableModel::kNameColumn),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 // The highlight follows the current row: the parameter left is popped, the one

@@ -2,8 +2,9 @@
 //
 // A row of filter controls (the group to show, and whether to show the
 // parameters outside it instead), a name search field, and the table of
-// parameters with its editors and context menu. The current row's parameter is
-// highlighted in the drawing while it is current.
+// parameters with its editors and context menu, and the count of rows shown.
+// The current row's parameter is highlighted in the drawing while it is
+// current, and stays current across a new filter or search while it is shown.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>
@@ -16,6 +17,7 @@ class ParameterDelegate;
 class ParameterFilterModel;
 class ParameterTableView;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 
@@ -32,6 +34,8 @@ public:
     QCheckBox* invertBox() const { return mpInvertBox; }
     QLineEdit* searchField() const { return mpSearchField; }
     QMenu* contextMenu() const { return mpMenu; }
+    // "n of m shown": the rows shown and the shown collection's parameters.
+    QLabel* countLabel() const { return mpCount; }
 
     // Lists the groups of the model's group collection again, keeping the chosen
     // one; true when the chosen group is gone and the box fell back to all parameters.
@@ -53,6 +57,7 @@ signals:
 
 private:
     void applyColumnWidths();
+    void showCount();
     void followCurrentRow(const QModelIndex& current);
     void dropHighlight();
     void showContextMenu(int row, const QPoint& globalPosition);
@@ -65,5 +70,7 @@ private:
     ParameterTableView* mpView;
     ParameterDelegate* mpDelegate;
     QMenu* mpMenu;
+    QLabel* mpCount;
     ZrParameter* mpHighlighted = nullptr;
+    ZrParameter* mpKeptCurrent = nullptr; // across a reset of the rows
 };

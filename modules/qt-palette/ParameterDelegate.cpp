@@ -6,8 +6,44 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPalette>
+
+namespace {
+
+// `from` moved towards `to` by `share` (0 to 1).
+QColor mix(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(
+        static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
+        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
+        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+const QColor kInvalidRed(220, 40, 40);
+
+} // namespace
 
 ParameterDelegate::ParameterDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QStyleOptionViewItem ParameterDelegate::cellOption(const QStyleOptionViewItem& base,
+                                                   const QModelIndex& index) const {
+    QStyleOptionViewItem option = base;
+    initStyleOption(&option, index);
+    return option;
+}
+
+void ParameterDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                        const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    QPalette& palette = option->palette;
+    if (!(index.flags() & Qt::ItemIsEditable))
+        palette.setColor(QPalette::Text,
+                         mix(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.4));
+    if (index.data(ParameterTableModel::kInvalidRole).toBool()) {
+        option->backgroundBrush = mix(palette.color(QPalette::Base), kInvalidRed, 0.55);
+        palette.setColor(QPalette::Highlight,
+                         mix(palette.color(QPalette::Highlight), kInvalidRed, 0.6));
+    }
+}
 
 void ParameterDelegate::setPredefinedExpressions(const QStringList& expressions) {
     mPredefinedExpressions = expressions;

@@ -4,6 +4,9 @@
 // cell as soon as a value is chosen; an expression cell completes the
 // predefined expressions while one types; every other cell gets a line edit.
 // The delegate remembers the editor that is open, so that the palette can close it.
+// Read-only text and the mark of an invalid cell take their colours from the
+// view's palette, so that a dark theme reads as well as a light one, and the
+// mark shows through the selection.
 #pragma once
 
 #include <QPointer>
@@ -26,6 +29,12 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+    // The option that paints `index`, starting from the view's `base`.
+    QStyleOptionViewItem cellOption(const QStyleOptionViewItem& base,
+                                    const QModelIndex& index) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     QStringList mPredefinedExpressions;

@@ -3,9 +3,6 @@
 
 #include "QtText.h"
 
-#include <QBrush>
-#include <QColor>
-
 #include <algorithm>
 
 namespace {
@@ -134,14 +131,6 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
         return choices(index);
     case kInvalidRole:
         return isInvalid(parameter, column);
-    case Qt::BackgroundRole:
-        if (isInvalid(parameter, column))
-            return QBrush(QColor(255, 200, 200));
-        return QVariant();
-    case Qt::ForegroundRole:
-        if (!(flags(index) & Qt::ItemIsEditable))
-            return QBrush(QColor(90, 90, 90));
-        return QVariant();
     case Qt::ToolTipRole:
         if (isInvalid(parameter, column))
             return mInvalid.at(parameter).at(column);
@@ -300,7 +289,7 @@ void ParameterTableModel::markEditedCellInvalid() {
     const int row = rowOf(mEditedCell.parameter);
     if (row >= 0 && !isHeld()) {
         const QModelIndex cell = index(row, mEditedCell.column);
-        emit dataChanged(cell, cell, {Qt::BackgroundRole, Qt::ToolTipRole});
+        emit dataChanged(cell, cell, {kInvalidRole, Qt::ToolTipRole});
     }
 }
 

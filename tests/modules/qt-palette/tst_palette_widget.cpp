@@ -17,10 +17,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QContextMenuEvent>
 #include <QDockWidget>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -119,6 +122,14 @@ public:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(palette.widget()->delegate()->currentEditor() == nullptr);
     }
+    QStyleOptionViewItem cellOption(const QModelIndex& index) {
+        QStyleOptionViewItem base;
+        base.initFrom(view());
+        return palette.widget()->delegate()->cellOption(base, index);
+    }
+    QModelIndex cell(const ZrParameter* parameter, int column) {
+        return model().index(model().rowOf(parameter), column);
+    }
     QString cellText(const ZrParameter* parameter, int column) {
         return model().index(model().rowOf(parameter), column).data().toString();
     }
@@ -152,6 +163,12 @@ private slots:
     void cancelCurrentEditClosesTheEditor();
     void currentRowCarriesTheHighlight();
     void showRestoreAndVisibilityDriveTheDock();
+    void editingStartsOnPurpose();
+    void deleteKeyAndCopyAsTabSeparatedText();
+    void theCountAndTheCurrentRowFollowTheFilter();
+    void sortByAColumn();
+    void coloursComeFromThePalette_data();
+    void coloursComeFromThePalette();
 };
 
 void PaletteWidgetTest::renameThroughTheNameCell() {
@@ -184,7 +201,7 @@ void PaletteWidgetTest::refusedNameMarksTheCellAndExplains() {
 
     QCOMPARE(width->getName().toUtf8(), std::string("width"));
     QVERIFY(cell.data(ParameterTableModel::kInvalidRole).toBool());
-    QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+    QVERIFY(session.cellOption(cell).backgroundBrush.style() != Qt::NoBrush);
     ErrorTaskDialog* dialog = session.palette.errorDialog();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
@@ -527,6 +544,159 @@ void PaletteWidgetTest::showRestoreAndVisibilityDriveTheDock() {
     session.add(L"late", L"1");
     session.manager().ShowESW(true, false);
     QCOMPARE(session.shownNames(), QStringList({"late"}));
+}
+
+// Typing finds a row by name and edits nothing; F2 and Enter edit, Escape cancels.
+void PaletteWidgetTest::editingStartsOnPurpose() {
+    SampleSession session;
+    ZrParameter* shelves = session.add(L"shelves", L"4");
+    ZrParameter* spacing = session.add(L"spacing", L"30");
+    ZrParameter* height = session.add(L"height", L"80");
+    ParameterTableView* view = session.view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(shelves, ParameterTableModel::kNameColumn));
+
+    const int pause = QApplication::keyboardInputInterval() + 50;
+    QTest::keyClicks(view, "x");
+    QTest::qWait(pause);
+    QVERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
+    QCOMPARE(shelves->getName().toUtf8(), std::string("shelves"));
+    QTest::keyClicks(view, "he");
+    QCOMPARE(view->currentIndex().row(), session.model().rowOf(height));
+    QTest::qWait(pause);
+    QTest::keyClicks(view, "sp");
+    QCOMPARE(view->currentIndex().row(), session.model().rowOf(spacing));
+    // A single letter again moves on to the next name that starts with it.
+    QTest::qWait(pause);
+    QTest::keyClick(view, Qt::Key_S);
+    QCOMPARE(view->currentIndex().row(), session.model().rowOf(shelves));
+    QTest::qWait(pause);
+    QTest::keyClick(view, Qt::Key_S);
+    QCOMPARE(view->currentIndex().row(), session.model().rowOf(spacing));
+
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(session.palette.widget()->delegate()->currentEditor());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "typed");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
+    QCOMPARE(spacing->getName().toUtf8(), std::string("spacing"));
+
+    QTest::keyClick(view, Qt::Key_Return);
+    editor = qobject_cast<QLineEdit*>(session.palette.widget()->delegate()->currentEditor());
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "gap");
+    session.commit(editor);
+    QCOMPARE(spacing->getName().toUtf8(), std::string("gap"));
+}
+
+void PaletteWidgetTest::deleteKeyAndCopyAsTabSeparatedText() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    ZrParameter* depth = session.add(L"depth", L"10");
+    ParameterTableView* view = session.view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(width, ParameterTableModel::kNameColumn));
+
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QStringList cells = QApplication::clipboard()->text().split('\t');
+    QCOMPARE(cells.size(), session.model().columnCount());
+    QCOMPARE(cells.mid(0, 3), QStringList({"width", "120", "120"}));
+    QVERIFY(QApplication::clipboard()->text().endsWith('\n'));
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(depth, ParameterTableModel::kValueColumn));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QVERIFY(session.find(L"depth") == nullptr);
+    QCOMPARE(session.shownNames(), QStringList({"width"}));
+    // The collection's veto holds for the key as for the menu.
+    session.add(L"area", L"width * 2");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(width, ParameterTableModel::kNameColumn));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QVERIFY(session.find(L"width") == width);
+    QVERIFY(session.palette.errorDialog()->isVisible());
+}
+
+void PaletteWidgetTest::theCountAndTheCurrentRowFollowTheFilter() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    ZrParameter* height = session.add(L"height", L"80");
+    session.add(L"area", L"2");
+    QLabel* count = session.palette.widget()->countLabel();
+    QCOMPARE(count->text(), QString("3 of 3 shown"));
+    QTest::mouseClick(session.view()->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(height, ParameterTableModel::kValueColumn));
+
+    QTest::keyClicks(session.palette.widget()->searchField(), "t");
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+    QCOMPARE(count->text(), QString("2 of 3 shown"));
+    QCOMPARE(session.view()->currentIndex().row(), session.model().rowOf(height));
+    QVERIFY(session.view()->selectionModel()->isRowSelected(session.model().rowOf(height)));
+
+    session.add(L"depth", L"1");
+    QCOMPARE(count->text(), QString("3 of 4 shown"));
+    QTest::keyClick(session.palette.widget()->searchField(), Qt::Key_Backspace);
+    QCOMPARE(count->text(), QString("4 of 4 shown"));
+    QCOMPARE(session.view()->currentIndex().row(), session.model().rowOf(height));
+}
+
+void PaletteWidgetTest::sortByAColumn() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    ZrParameter* height = session.add(L"height", L"80");
+    session.add(L"area", L"2");
+    QHeaderView* header = session.view()->horizontalHeader();
+    const QPoint name(header->sectionViewportPosition(ParameterTableModel::kNameColumn) + 5, 5);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
+    QCOMPARE(session.shownNames(), QStringList({"area", "height", "width"}));
+    height->setName(L"zenith");
+    QCOMPARE(session.shownNames(), QStringList({"area", "width", "zenith"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
+    QCOMPARE(session.shownNames(), QStringList({"zenith", "width", "area"}));
+    // The table under the rows keeps the collection's order.
+    QCOMPARE(session.palette.table().index(0, 0).data().toString(), QString("width"));
+}
+
+void PaletteWidgetTest::coloursComeFromThePalette_data() {
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(255, 255, 255) << QColor(0, 0, 0);
+    QTest::newRow("dark") << QColor(30, 30, 30) << QColor(230, 230, 230);
+}
+
+// Read-only text stands apart from editable text and from the background, and
+// the invalid mark is red on either theme.
+void PaletteWidgetTest::coloursComeFromThePalette() {
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    QPalette palette = session.view()->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    session.view()->setPalette(palette);
+    auto lightness = [](const QColor& colour) { return colour.lightness(); };
+
+    const QStyleOptionViewItem editable =
+        session.cellOption(session.cell(width, ParameterTableModel::kNameColumn));
+    const QStyleOptionViewItem readOnly =
+        session.cellOption(session.cell(width, ParameterTableModel::kValueColumn));
+    QCOMPARE(editable.palette.color(QPalette::Text), text);
+    const int readOnlyText = lightness(readOnly.palette.color(QPalette::Text));
+    QVERIFY(std::abs(readOnlyText - lightness(base)) > 100);
+    QVERIFY(std::abs(readOnlyText - lightness(text)) > 60);
+
+    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "2wide");
+    const QStyleOptionViewItem marked =
+        session.cellOption(session.cell(width, ParameterTableModel::kNameColumn));
+    const QColor mark = marked.backgroundBrush.color();
+    QVERIFY(mark.red() > mark.green() + 60);
+    QVERIFY(std::abs(lightness(mark) - lightness(text)) > 60);
+    QVERIFY(marked.palette.color(QPalette::Highlight).red() >
+            palette.color(QPalette::Highlight).red());
 }
 
 QTEST_MAIN(PaletteWidgetTest)
