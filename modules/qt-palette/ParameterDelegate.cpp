@@ -3,10 +3,14 @@
 
 #include "ParameterTableModel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -29,6 +33,24 @@ QStyleOptionViewItem ParameterDelegate::cellOption(const QStyleOptionViewItem& b
     QStyleOptionViewItem option = base;
     initStyleOption(&option, index);
     return option;
+}
+
+bool ParameterDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::ToolTip && index.isValid()) {
+        const QStyleOptionViewItem cell = cellOption(option, index);
+        const QString text = cell.text;
+        const int room =
+            option.rect.width() -
+            2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, view) + 1);
+        const QString own = index.data(Qt::ToolTipRole).toString();
+        if (!text.isEmpty() && cell.fontMetrics.horizontalAdvance(text) > room) {
+            QToolTip::showText(event->globalPos(), own.isEmpty() ? text : own + "\n" + text,
+                               view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 void ParameterDelegate::initStyleOption(QStyleOptionViewItem* option,

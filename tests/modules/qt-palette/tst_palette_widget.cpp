@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -167,6 +168,7 @@ private slots:
     void deleteKeyAndCopyAsTabSeparatedText();
     void theCountAndTheCurrentRowFollowTheFilter();
     void sortByAColumn();
+    void cutTextIsThereWholeAsATooltip();
     void coloursComeFromThePalette_data();
     void coloursComeFromThePalette();
 };
@@ -658,6 +660,33 @@ void PaletteWidgetTest::sortByAColumn() {
     QCOMPARE(session.shownNames(), QStringList({"zenith", "width", "area"}));
     // The table under the rows keeps the collection's order.
     QCOMPARE(session.palette.table().index(0, 0).data().toString(), QString("width"));
+}
+
+void PaletteWidgetTest::cutTextIsThereWholeAsATooltip() {
+    SampleSession session;
+    ZrParameter* big = session.add(L"big", L"123456789000 / 7");
+    ParameterTableView* view = session.view();
+    view->setColumnWidth(ParameterTableModel::kExpressionColumn, 40);
+    view->setColumnWidth(ParameterTableModel::kValueColumn, 40);
+    view->setColumnWidth(ParameterTableModel::kNameColumn, 200);
+    auto tooltipOf = [&](int column) {
+        QToolTip::hideText();
+        const QPoint at = session.cellCenter(big, column);
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // A name that fits shows no tooltip; what is cut shows whole.
+    QVERIFY(tooltipOf(ParameterTableModel::kNameColumn).isEmpty());
+    QCOMPARE(tooltipOf(ParameterTableModel::kExpressionColumn), QString("123456789000 / 7"));
+    QCOMPARE(tooltipOf(ParameterTableModel::kValueColumn),
+             session.cellText(big, ParameterTableModel::kValueColumn));
+    // The Value column is right-aligned, so that digits line up.
+    QCOMPARE(session.cell(big, ParameterTableModel::kValueColumn)
+                     .data(Qt::TextAlignmentRole)
+                     .value<Qt::Alignment>() &
+                 Qt::AlignRight,
+             Qt::AlignRight);
 }
 
 void PaletteWidgetTest::coloursComeFromThePalette_data() {
