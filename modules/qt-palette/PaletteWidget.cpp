@@ -9,6 +9,7 @@
 #include "QtText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,11 +26,20 @@ constexpr int kDefaultWidth = 24;
 } // namespace
 
 PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
-    : QWidget(parent), mpModel(model), mpFilterRow(new QWidget(this)),
+    : QWidget(parent), mpModel(model), mpCollectionRow(new QWidget(this)),
+      mpCollectionBox(new QComboBox(mpCollectionRow)), mpFilterRow(new QWidget(this)),
       mpGroupBox(new GroupFilterBox(mpFilterRow)),
       mpInvertBox(new QCheckBox(tr("Not in group"), mpFilterRow)),
       mpSearchField(new QLineEdit(this)), mpView(new ParameterTableView(this)),
       mpDelegate(new ParameterDelegate(this)), mpMenu(new QMenu(this)), mpCount(new QLabel(this)) {
+    auto* collectionLayout = new QHBoxLayout(mpCollectionRow);
+    collectionLayout->setContentsMargins(0, 0, 0, 0);
+    auto* collectionLabel = new QLabel(tr("&Collection:"), mpCollectionRow);
+    collectionLabel->setBuddy(mpCollectionBox);
+    collectionLayout->addWidget(collectionLabel);
+    collectionLayout->addWidget(mpCollectionBox, 1);
+    mpCollectionRow->hide();
+
     auto* filterLayout = new QHBoxLayout(mpFilterRow);
     filterLayout->setContentsMargins(0, 0, 0, 0);
     auto* groupLabel = new QLabel(tr("&Group:"), mpFilterRow);
@@ -56,6 +66,7 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(mpCollectionRow);
     layout->addWidget(mpFilterRow);
     layout->addWidget(mpSearchField);
     layout->addWidget(mpView, 1);
@@ -73,6 +84,10 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
         emit filterChosen();
     });
     connect(mpInvertBox, &QCheckBox::toggled, this, [this] { emit filterChosen(); });
+    connect(mpCollectionBox, &QComboBox::activated, this, [this](int at) {
+        emit collectionChosen(
+            static_cast<ZrParameterCollection*>(mpCollectionBox->itemData(at).value<void*>()));
+    });
     connect(mpSearchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (mpModel)
             mpModel->setSearchPattern(text);
@@ -181,6 +196,21 @@ void PaletteWidget::setFilterControlsHidden(bool hidden) {
 
 bool PaletteWidget::filterControlsHidden() const {
     return mpFilterRow->isHidden();
+}
+
+void PaletteWidget::showCollections(const ZrArray<ZrParameterCollection*>& collections,
+                                    const ZrParameterCollection* shown) {
+    const QSignalBlocker blocker(mpCollectionBox);
+    mpCollectionBox->clear();
+    for (ZrParameterCollection* collection : collections) {
+        mpCollectionBox->addItem(toQString(collection->collectionName()),
+                                 QVariant::fromValue(static_cast<void*>(collection)));
+        if (collection == shown)
+            mpCollectionBox->setCurrentIndex(mpCollectionBox->count() - 1);
+    }
+    if (!shown)
+        mpCollectionBox->setCurrentIndex(-1);
+    mpCollectionRow->setVisible(collections.length() > 1);
 }
 
 void PaletteWidget::showCount() {

@@ -1,6 +1,7 @@
 // PaletteWidget.h - the contents of the parameters palette window.
 //
-// A row of filter controls (the group to show, and whether to show the
+// A collection selector while more than one collection is registered, a row
+// of filter controls (the group to show, and whether to show the
 // parameters outside it instead), a name search field, and the table of
 // parameters with its editors and context menu, and the count of rows shown.
 // The current row's parameter is highlighted in the drawing while it is
@@ -17,6 +18,7 @@ class ParameterDelegate;
 class ParameterFilterModel;
 class ParameterTableView;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -33,6 +35,8 @@ public:
     GroupFilterBox* groupBox() const { return mpGroupBox; }
     QCheckBox* invertBox() const { return mpInvertBox; }
     QLineEdit* searchField() const { return mpSearchField; }
+    // The collection selector, shown while more than one collection is registered.
+    QComboBox* collectionBox() const { return mpCollectionBox; }
     QMenu* contextMenu() const { return mpMenu; }
     // "n of m shown": the rows shown and the shown collection's parameters.
     QLabel* countLabel() const { return mpCount; }
@@ -49,8 +53,12 @@ public:
     void setFilterControlsHidden(bool hidden);
     bool filterControlsHidden() const;
     void selectParameter(const ZrParameter* parameter);
+    // Lists the registered collections in the selector, `shown` chosen.
+    void showCollections(const ZrArray<ZrParameterCollection*>& collections,
+                         const ZrParameterCollection* shown);
 
 signals:
+    void collectionChosen(ZrParameterCollection* collection);
     // The user chose a group or flipped the invert box.
     void filterChosen();
     void deleteRequested(ZrParameter* parameter);
@@ -63,6 +71,8 @@ private:
     void showContextMenu(int row, const QPoint& globalPosition);
 
     QPointer<ParameterFilterModel> mpModel;
+    QWidget* mpCollectionRow;
+    QComboBox* mpCollectionBox;
     QWidget* mpFilterRow;
     GroupFilterBox* mpGroupBox;
     QCheckBox* mpInvertBox;

@@ -73,6 +73,12 @@ QDockWidget* QtPalette::dock() {
                      [this] { applyFilterControls(); });
     QObject::connect(widget, &PaletteWidget::deleteRequested, widget,
                      [this](ZrParameter* parameter) { deleteParameter(parameter); });
+    QObject::connect(widget, &PaletteWidget::collectionChosen, widget,
+                     [this](ZrParameterCollection* collection) {
+                         if (ZrParameterManager* manager = liveManager(); manager && collection)
+                             manager->setActiveCollection(collection);
+                     });
+    listCollections();
     return mpDock;
 }
 
@@ -94,7 +100,7 @@ void QtPalette::initialize(ZrParameterManager* manager) {
         mpManager->addReactor(this);
     mpRegistering = nullptr;
     mpActive = nullptr;
-    mpModel->setCollection(nullptr);
+    showCollection(nullptr);
     mpModel->setGroups(nullptr);
     dock();
 }
@@ -233,8 +239,27 @@ void QtPalette::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
 // so an active collection is shown once it is registered.
 void QtPalette::activeCollectionChanged(ZrParameterCollection* collection) {
     mpActive = collection;
-    const bool registered = mpManager && mpManager->getCollections().contains(collection);
-    mpModel->setCollection(registered ? collection : nullptr);
+    ZrParameterManager* manager = liveManager();
+    const bool registered = manager && manager->getCollections().contains(collection);
+    showCollection(registered ? collection : nullptr);
+}
+
+void QtPalette::showCollection(ZrParameterCollection* collection) {
+    mpModel->setCollection(collection);
+    listCollections();
+}
+
+void QtPalette::listCollections() {
+    ZrParameterManager* manager = liveManager();
+    if (mpWidget)
+        mpWidget->showCollections(manager ? manager->getCollections()
+                                          : ZrArray<ZrParameterCollection*>(),
+                                  mpModel->collection());
+}
+
+// The manager the bridge handed over, while it lives.
+ZrParameterManager* QtPalette::liveManager() const {
+    return mpManager && mpManager == ZrParameterManager::mpParamManager ? mpManager : nullptr;
 }
 
 void QtPalette::resetSearchPattern() {
@@ -308,12 +333,13 @@ void QtPalette::applyFilterControls() {
 }
 
 void QtPalette::deleteParameter(ZrParameter* parameter) {
-    if (!mpManager)
+    ZrParameterManager* manager = liveManager();
+    if (!manager)
         return;
     ZrArray<ZrParameter*> doomed;
     doomed.append(parameter);
     const int shownBefore = mRefusalsShown;
-    mpManager->deleteParameters(doomed);
+    manager->deleteParameters(doomed);
     // A collection that said why has been heard already.
     if (mpModel->holds(parameter) && mpDialog && mRefusalsShown == shownBefore)
         mpDialog->showError(
@@ -324,6 +350,11 @@ void QtPalette::deleteParameter(ZrParameter* parameter) {
 void QtPalette::collectionRegistered(ZrParameterCollection* collection) {
     if (collection == mpActive && collection != mpModel->collection())
         mpModel->setCollection(collection);
+    listCollections();
+}
+
+void QtPalette::collectionUnregistered(ZrParameterCollection*) {
+    listCollections();
 }
 
 void QtPalette::collectionToBeUnregistered(ZrParameterCollection* collection) {
@@ -332,7 +363,7 @@ void QtPalette::collectionToBeUnregistered(ZrParameterCollection* collection) {
     if (collection == mpActive)
         mpActive = nullptr;
     if (collection == mpModel->collection())
-        mpModel->setCollection(nullptr);
+        showCollection(nullptr);
 }
 
 void QtPalette::groupCollectionToBeUnregistered(ZrParameterGroupCollection* groupCollection) {

@@ -75,11 +75,15 @@ public:
 
 private:
     void collectionRegistered(ZrParameterCollection* collection) override;
+    void collectionUnregistered(ZrParameterCollection* collection) override;
     void collectionToBeUnregistered(ZrParameterCollection* collection) override;
     void groupCollectionToBeUnregistered(ZrParameterGroupCollection* groupCollection) override;
 
     void useFilter(std::unique_ptr<ZrParameterGroupFilter> filter, ZrParameterFilter* other);
     void applyFilterControls();
+    void showCollection(ZrParameterCollection* collection);
+    void listCollections();
+    ZrParameterManager* liveManager() const;
     void deleteParameter(ZrParameter* parameter);
     bool hasApplication() const;
 

@@ -169,6 +169,7 @@ private slots:
     void theCountAndTheCurrentRowFollowTheFilter();
     void sortByAColumn();
     void cutTextIsThereWholeAsATooltip();
+    void chooseTheCollectionWhenThereAreSeveral();
     void coloursComeFromThePalette_data();
     void coloursComeFromThePalette();
 };
@@ -660,6 +661,35 @@ void PaletteWidgetTest::sortByAColumn() {
     QCOMPARE(session.shownNames(), QStringList({"zenith", "width", "area"}));
     // The table under the rows keeps the collection's order.
     QCOMPARE(session.palette.table().index(0, 0).data().toString(), QString("width"));
+}
+
+void PaletteWidgetTest::chooseTheCollectionWhenThereAreSeveral() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    QComboBox* box = session.palette.widget()->collectionBox();
+    QVERIFY(box->parentWidget()->isHidden());
+
+    Sample::UserCollection other(L"Fittings");
+    CImageList images;
+    session.manager().registerCollection(&other, images);
+    QVERIFY(!box->parentWidget()->isHidden());
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->currentText(), session.collection().collectionName().toUtf8().c_str());
+    QCOMPARE(box->itemText(1), QString("Fittings"));
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QVERIFY(session.manager().getActiveCollection() == &other);
+    QVERIFY(session.shownNames().isEmpty());
+    QCOMPARE(session.palette.widget()->countLabel()->text(), QString("0 of 0 shown"));
+    // The host switching back shows in the box too.
+    session.manager().setActiveCollection(&session.collection());
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(session.shownNames(), QStringList({"width"}));
+
+    session.manager().unRegisterCollection(&other);
+    QVERIFY(box->parentWidget()->isHidden());
+    QCOMPARE(box->count(), 1);
 }
 
 void PaletteWidgetTest::cutTextIsThereWholeAsATooltip() {
