@@ -99,10 +99,17 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
     });
     for (QAbstractItemModel* counted : {static_cast<QAbstractItemModel*>(model),
                                         static_cast<QAbstractItemModel*>(model->table())}) {
-        connect(counted, &QAbstractItemModel::rowsInserted, this, [this] { showCount(); });
-        connect(counted, &QAbstractItemModel::rowsRemoved, this, [this] { showCount(); });
-        connect(counted, &QAbstractItemModel::modelReset, this, [this] { showCount(); });
+        connect(counted, &QAbstractItemModel::rowsInserted, &mCountTimer,
+                qOverload<>(&QTimer::start));
+        connect(counted, &QAbstractItemModel::rowsRemoved, &mCountTimer,
+                qOverload<>(&QTimer::start));
+        connect(counted, &QAbstractItemModel::modelReset, &mCountTimer,
+                qOverload<>(&QTimer::start));
     }
+    // Once per pass of the event loop, however many rows came or went.
+    mCountTimer.setSingleShot(true);
+    mCountTimer.setInterval(0);
+    connect(&mCountTimer, &QTimer::timeout, this, [this] { showCount(); });
     showCount();
     connect(mpView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { followCurrentRow(current); });

@@ -11,6 +11,7 @@
 #include <zrparameter/ZrParameters.h>
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class GroupFilterBox;
@@ -38,7 +39,8 @@ public:
     // The collection selector, shown while more than one collection is registered.
     QComboBox* collectionBox() const { return mpCollectionBox; }
     QMenu* contextMenu() const { return mpMenu; }
-    // "n of m shown": the rows shown and the shown collection's parameters.
+    // "n of m shown": the rows shown and the shown collection's parameters, as of
+    // the last pass of the event loop.
     QLabel* countLabel() const { return mpCount; }
 
     // Lists the groups of the model's group collection again, keeping the chosen
@@ -81,6 +83,7 @@ private:
     ParameterDelegate* mpDelegate;
     QMenu* mpMenu;
     QLabel* mpCount;
+    QTimer mCountTimer;
     ZrParameter* mpHighlighted = nullptr;
     ZrParameter* mpKeptCurrent = nullptr; // across a reset of the rows
 };

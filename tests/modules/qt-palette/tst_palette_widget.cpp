@@ -628,20 +628,20 @@ void PaletteWidgetTest::theCountAndTheCurrentRowFollowTheFilter() {
     ZrParameter* height = session.add(L"height", L"80");
     session.add(L"area", L"2");
     QLabel* count = session.palette.widget()->countLabel();
-    QCOMPARE(count->text(), QString("3 of 3 shown"));
+    QTRY_COMPARE(count->text(), QString("3 of 3 shown"));
     QTest::mouseClick(session.view()->viewport(), Qt::LeftButton, {},
                       session.cellCenter(height, ParameterTableModel::kValueColumn));
 
     QTest::keyClicks(session.palette.widget()->searchField(), "t");
     QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
-    QCOMPARE(count->text(), QString("2 of 3 shown"));
+    QTRY_COMPARE(count->text(), QString("2 of 3 shown"));
     QCOMPARE(session.view()->currentIndex().row(), session.model().rowOf(height));
     QVERIFY(session.view()->selectionModel()->isRowSelected(session.model().rowOf(height)));
 
     session.add(L"depth", L"1");
-    QCOMPARE(count->text(), QString("3 of 4 shown"));
+    QTRY_COMPARE(count->text(), QString("3 of 4 shown"));
     QTest::keyClick(session.palette.widget()->searchField(), Qt::Key_Backspace);
-    QCOMPARE(count->text(), QString("4 of 4 shown"));
+    QTRY_COMPARE(count->text(), QString("4 of 4 shown"));
     QCOMPARE(session.view()->currentIndex().row(), session.model().rowOf(height));
 }
 
@@ -681,7 +681,7 @@ void PaletteWidgetTest::chooseTheCollectionWhenThereAreSeveral() {
     QTest::keyClick(box, Qt::Key_Down);
     QVERIFY(session.manager().getActiveCollection() == &other);
     QVERIFY(session.shownNames().isEmpty());
-    QCOMPARE(session.palette.widget()->countLabel()->text(), QString("0 of 0 shown"));
+    QTRY_COMPARE(session.palette.widget()->countLabel()->text(), QString("0 of 0 shown"));
     // The host switching back shows in the box too.
     session.manager().setActiveCollection(&session.collection());
     QCOMPARE(box->currentIndex(), 0);
