@@ -3,11 +3,13 @@
 
 #include "GroupFilterBox.h"
 #include "ParameterDelegate.h"
+#include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include "QtText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,12 +25,21 @@ constexpr int kDefaultWidth = 24;
 
 } // namespace
 
-PaletteWidget::PaletteWidget(ParameterTableModel* model, QWidget* parent)
-    : QWidget(parent), mpModel(model), mpFilterRow(new QWidget(this)),
+PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
+    : QWidget(parent), mpModel(model), mpCollectionRow(new QWidget(this)),
+      mpCollectionBox(new QComboBox(mpCollectionRow)), mpFilterRow(new QWidget(this)),
       mpGroupBox(new GroupFilterBox(mpFilterRow)),
       mpInvertBox(new QCheckBox(tr("Not in group"), mpFilterRow)),
       mpSearchField(new QLineEdit(this)), mpView(new ParameterTableView(this)),
-      mpDelegate(new ParameterDelegate(this)), mpMenu(new QMenu(this)) {
+      mpDelegate(new ParameterDelegate(this)), mpMenu(new QMenu(this)), mpCount(new QLabel(this)) {
+    auto* collectionLayout = new QHBoxLayout(mpCollectionRow);
+    collectionLayout->setContentsMargins(0, 0, 0, 0);
+    auto* collectionLabel = new QLabel(tr("&Collection:"), mpCollectionRow);
+    collectionLabel->setBuddy(mpCollectionBox);
+    collectionLayout->addWidget(collectionLabel);
+    collectionLayout->addWidget(mpCollectionBox, 1);
+    mpCollectionRow->hide();
+
     auto* filterLayout = new QHBoxLayout(mpFilterRow);
     filterLayout->setContentsMargins(0, 0, 0, 0);
     auto* groupLabel = new QLabel(tr("&Group:"), mpFilterRow);
@@ -45,8 +56,9 @@ PaletteWidget::PaletteWidget(ParameterTableModel* model, QWidget* parent)
     mpView->setItemDelegate(mpDelegate);
     mpView->setSelectionBehavior(QAbstractItemView::SelectRows);
     mpView->setSelectionMode(QAbstractItemView::SingleSelection);
-    mpView->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
+    // Unsorted, in the collection's order, until a header is clicked.
+    mpView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    mpView->setSortingEnabled(true);
     mpView->setAlternatingRowColors(true);
     mpView->verticalHeader()->hide();
     mpView->verticalHeader()->setDefaultSectionSize(mpView->fontMetrics().height() + 8);
@@ -54,9 +66,11 @@ PaletteWidget::PaletteWidget(ParameterTableModel* model, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(mpCollectionRow);
     layout->addWidget(mpFilterRow);
     layout->addWidget(mpSearchField);
     layout->addWidget(mpView, 1);
+    layout->addWidget(mpCount);
 
     repopulateGroups();
     applyColumnWidths();
@@ -70,15 +84,48 @@ PaletteWidget::PaletteWidget(ParameterTableModel* model, QWidget* parent)
         emit filterChosen();
     });
     connect(mpInvertBox, &QCheckBox::toggled, this, [this] { emit filterChosen(); });
+    connect(mpCollectionBox, &QComboBox::activated, this, [this](int at) {
+        emit collectionChosen(
+            static_cast<ZrParameterCollection*>(mpCollectionBox->itemData(at).value<void*>()));
+    });
     connect(mpSearchField, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (mpModel)
             mpModel->setSearchPattern(text);
     });
     connect(mpView, &ParameterTableView::contextMenuForRow, this, &PaletteWidget::showContextMenu);
+    connect(mpView, &ParameterTableView::deleteRequestedForRow, this, [this](int row) {
+        if (ZrParameter* parameter = mpModel ? mpModel->parameterAt(row) : nullptr)
+            emit deleteRequested(parameter);
+    });
+    for (QAbstractItemModel* counted : {static_cast<QAbstractItemModel*>(model),
+                                        static_cast<QAbstractItemModel*>(model->table())}) {
+        connect(counted, &QAbstractItemModel::rowsInserted, &mCountTimer,
+                qOverload<>(&QTimer::start));
+        connect(counted, &QAbstractItemModel::rowsRemoved, &mCountTimer,
+                qOverload<>(&QTimer::start));
+        connect(counted, &QAbstractItemModel::modelReset, &mCountTimer,
+                qOverload<>(&QTimer::start));
+    }
+    // Once per pass of the event loop, however many rows came or went.
+    mCountTimer.setSingleShot(true);
+    mCountTimer.setInterval(0);
+    connect(&mCountTimer, &QTimer::timeout, this, [this] { showCount(); });
+    showCount();
     connect(mpView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { followCurrentRow(current); });
-    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { dropHighlight(); });
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { applyColumnWidths(); });
+    // The current parameter stays current across a new filter or search when it
+    // is still shown.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        mpKeptCurrent = mpHighlighted;
+        dropHighlight();
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumnWidths();
+        ZrParameter* kept = mpKeptCurrent;
+        mpKeptCurrent = nullptr;
+        if (kept && mpModel && mpModel->rowOf(kept) >= 0)
+            selectParameter(kept);
+    });
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex&, int first, int last) {
                 const int row = mpModel ? mpModel->rowOf(mpHighlighted) : -1;
@@ -96,7 +143,7 @@ void PaletteWidget::applyColumnWidths() {
         return;
     const int character = mpView->fontMetrics().averageCharWidth();
     for (int column = 0; column < mpModel->columnCount(); ++column) {
-        int width = mpModel->preferredWidth(column);
+        int width = mpModel->table()->preferredWidth(column);
         if (width <= 0)
             width =
                 column < ParameterTableModel::kFixedColumns ? kFixedWidths[column] : kDefaultWidth;
@@ -111,7 +158,7 @@ bool PaletteWidget::repopulateGroups() {
     const QSignalBlocker blocker(mpGroupBox);
     mpGroupBox->clear();
     mpGroupBox->addItem(tr("All parameters"), -1);
-    ZrParameterGroupCollection* groups = mpModel ? mpModel->groups() : nullptr;
+    ZrParameterGroupCollection* groups = mpModel ? mpModel->table()->groups() : nullptr;
     ZrArray<ZrString> names;
     if (groups)
         groups->getParameterGroups(names);
@@ -139,7 +186,7 @@ bool PaletteWidget::isInverted() const {
     return mpInvertBox->isChecked();
 }
 
-void PaletteWidget::showFilter(short index, bool inverted) {
+bool PaletteWidget::showFilter(short index, bool inverted) {
     const QSignalBlocker groupBlocker(mpGroupBox);
     const QSignalBlocker invertBlocker(mpInvertBox);
     repopulateGroups();
@@ -147,6 +194,7 @@ void PaletteWidget::showFilter(short index, bool inverted) {
     mpGroupBox->setCurrentIndex(at < 0 ? 0 : at);
     mpInvertBox->setChecked(at > 0 && inverted);
     mpInvertBox->setEnabled(at > 0);
+    return index < 0 || at > 0;
 }
 
 void PaletteWidget::setFilterControlsHidden(bool hidden) {
@@ -157,12 +205,36 @@ bool PaletteWidget::filterControlsHidden() const {
     return mpFilterRow->isHidden();
 }
 
+void PaletteWidget::showCollections(const ZrArray<ZrParameterCollection*>& collections,
+                                    const ZrParameterCollection* shown) {
+    const QSignalBlocker blocker(mpCollectionBox);
+    mpCollectionBox->clear();
+    for (ZrParameterCollection* collection : collections) {
+        mpCollectionBox->addItem(toQString(collection->collectionName()),
+                                 QVariant::fromValue(static_cast<void*>(collection)));
+        if (collection == shown)
+            mpCollectionBox->setCurrentIndex(mpCollectionBox->count() - 1);
+    }
+    if (!shown)
+        mpCollectionBox->setCurrentIndex(-1);
+    mpCollectionRow->setVisible(collections.length() > 1);
+}
+
+void PaletteWidget::showCount() {
+    if (!mpModel)
+        return;
+    mpCount->setText(
+        tr("%1 of %2 shown").arg(mpModel->rowCount()).arg(mpModel->table()->rowCount()));
+}
+
 void PaletteWidget::selectParameter(const ZrParameter* parameter) {
     const int row = mpModel ? mpModel->rowOf(parameter) : -1;
     if (row < 0)
         mpView->setCurrentIndex(QModelIndex());
     else
-        mpView->setCurrentIndex(mpModel->index(row, ParameterTableModel::kNameColumn));
+        mpView->selectionModel()->setCurrentIndex(
+            mpModel->index(row, ParameterTableModel::kNameColumn),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 // The highlight follows the current row: the parameter left is popped, the one
@@ -180,7 +252,7 @@ void PaletteWidget::followCurrentRow(const QModelIndex& current) {
 void PaletteWidget::dropHighlight() {
     ZrParameter* parameter = mpHighlighted;
     mpHighlighted = nullptr;
-    if (parameter && mpModel && mpModel->rowOf(parameter) >= 0)
+    if (parameter && mpModel && mpModel->table()->holds(parameter))
         parameter->highlight(false, false);
 }
 

@@ -1,21 +1,26 @@
 // PaletteWidget.h - the contents of the parameters palette window.
 //
-// A row of filter controls (the group to show, and whether to show the
+// A collection selector while more than one collection is registered, a row
+// of filter controls (the group to show, and whether to show the
 // parameters outside it instead), a name search field, and the table of
-// parameters with its editors and context menu. The current row's parameter is
-// highlighted in the drawing while it is current.
+// parameters with its editors and context menu, and the count of rows shown.
+// The current row's parameter is highlighted in the drawing while it is
+// current, and stays current across a new filter or search while it is shown.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class GroupFilterBox;
 class ParameterDelegate;
-class ParameterTableModel;
+class ParameterFilterModel;
 class ParameterTableView;
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 
@@ -23,7 +28,7 @@ class PaletteWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PaletteWidget(ParameterTableModel* model, QWidget* parent = nullptr);
+    explicit PaletteWidget(ParameterFilterModel* model, QWidget* parent = nullptr);
     ~PaletteWidget() override;
 
     ParameterTableView* view() const { return mpView; }
@@ -31,7 +36,12 @@ public:
     GroupFilterBox* groupBox() const { return mpGroupBox; }
     QCheckBox* invertBox() const { return mpInvertBox; }
     QLineEdit* searchField() const { return mpSearchField; }
+    // The collection selector, shown while more than one collection is registered.
+    QComboBox* collectionBox() const { return mpCollectionBox; }
     QMenu* contextMenu() const { return mpMenu; }
+    // "n of m shown": the rows shown and the shown collection's parameters, as of
+    // the last pass of the event loop.
+    QLabel* countLabel() const { return mpCount; }
 
     // Lists the groups of the model's group collection again, keeping the chosen
     // one; true when the chosen group is gone and the box fell back to all parameters.
@@ -40,23 +50,31 @@ public:
     bool chosenGroup(short& index, QString& name) const;
     bool isInverted() const;
     // Shows a filter chosen elsewhere; a negative index shows all parameters.
-    void showFilter(short index, bool inverted);
+    // False when the box lists no group of that index and shows all parameters.
+    bool showFilter(short index, bool inverted);
     void setFilterControlsHidden(bool hidden);
     bool filterControlsHidden() const;
     void selectParameter(const ZrParameter* parameter);
+    // Lists the registered collections in the selector, `shown` chosen.
+    void showCollections(const ZrArray<ZrParameterCollection*>& collections,
+                         const ZrParameterCollection* shown);
 
 signals:
+    void collectionChosen(ZrParameterCollection* collection);
     // The user chose a group or flipped the invert box.
     void filterChosen();
     void deleteRequested(ZrParameter* parameter);
 
 private:
     void applyColumnWidths();
+    void showCount();
     void followCurrentRow(const QModelIndex& current);
     void dropHighlight();
     void showContextMenu(int row, const QPoint& globalPosition);
 
-    QPointer<ParameterTableModel> mpModel;
+    QPointer<ParameterFilterModel> mpModel;
+    QWidget* mpCollectionRow;
+    QComboBox* mpCollectionBox;
     QWidget* mpFilterRow;
     GroupFilterBox* mpGroupBox;
     QCheckBox* mpInvertBox;
@@ -64,5 +82,8 @@ private:
     ParameterTableView* mpView;
     ParameterDelegate* mpDelegate;
     QMenu* mpMenu;
+    QLabel* mpCount;
+    QTimer mCountTimer;
     ZrParameter* mpHighlighted = nullptr;
+    ZrParameter* mpKeptCurrent = nullptr; // across a reset of the rows
 };

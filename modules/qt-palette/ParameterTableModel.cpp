@@ -3,9 +3,6 @@
 
 #include "QtText.h"
 
-#include <QBrush>
-#include <QColor>
-
 #include <algorithm>
 
 namespace {
@@ -42,15 +39,15 @@ QString variantText(const ZrDbEvalVariant& value) {
 
 } // namespace
 
-ParameterTableModel::ParameterTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+ParameterTableModel::ParameterTableModel(QObject* parent)
+    : QAbstractTableModel(parent),
+      mWatcher([this](ZrParameter* parameter) { addParameter(parameter); },
+               [this](const ZrArray<ZrParameter*>& parameters) { removeParameters(parameters); }) {}
 
-ParameterTableModel::~ParameterTableModel() {
-    if (mpCollection)
-        mpCollection->removeReactor(this);
-}
+ParameterTableModel::~ParameterTableModel() = default;
 
 int ParameterTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(mRows.size());
+    return parent.isValid() ? 0 : shownCount();
 }
 
 int ParameterTableModel::columnCount(const QModelIndex& parent) const {
@@ -58,17 +55,12 @@ int ParameterTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 ZrParameter* ParameterTableModel::parameterAt(int row) const {
-    if (row < 0 || row >= static_cast<int>(mRows.size()))
-        return nullptr;
-    return mAll[static_cast<std::size_t>(mRows[static_cast<std::size_t>(row)])];
+    return row >= 0 && row < shownCount() ? mAll[static_cast<std::size_t>(row)] : nullptr;
 }
 
 int ParameterTableModel::rowOf(const ZrParameter* parameter) const {
     const auto found = mAllIndex.find(parameter);
-    if (found == mAllIndex.end())
-        return -1;
-    const auto row = std::lower_bound(mRows.begin(), mRows.end(), found->second);
-    return row != mRows.end() && *row == found->second ? static_cast<int>(row - mRows.begin()) : -1;
+    return found != mAllIndex.end() && found->second < shownCount() ? found->second : -1;
 }
 
 const ZrColumnHeaderProperty* ParameterTableModel::propertyColumn(int column) const {
@@ -100,15 +92,30 @@ QString ParameterTableModel::groupNames(const ZrParameter* parameter) const {
     return shown.join(QStringLiteral(", "));
 }
 
-QString ParameterTableModel::propertyText(const ZrParameter* parameter,
-                                          const ZrColumnHeaderProperty& column) const {
-    const ZrParameterProperty* property = parameter->getProperty(column.mName.kwszPtr());
-    return property ? variantText(property->value()) : QString();
+QVariant ParameterTableModel::cellText(const ZrParameter* parameter, int column) const {
+    switch (column) {
+    case kNameColumn:
+        return toQString(parameter->getName());
+    case kExpressionColumn:
+        return toQString(parameter->getExpression());
+    case kValueColumn: {
+        ZrString value;
+        parameter->getValueString(value);
+        return toQString(value);
+    }
+    case kGroupsColumn:
+        return groupNames(parameter);
+    default: {
+        const ZrParameterProperty* property =
+            parameter->getProperty(propertyColumn(column)->mName.kwszPtr());
+        return property ? variantText(property->value()) : QString();
+    }
+    }
 }
 
-bool ParameterTableModel::isInvalid(const QModelIndex& index) const {
-    const auto marks = mInvalid.find(parameterAt(index.row()));
-    return marks != mInvalid.end() && marks->second.count(index.column());
+bool ParameterTableModel::isInvalid(const ZrParameter* parameter, int column) const {
+    const auto marks = mInvalid.find(parameter);
+    return marks != mInvalid.end() && marks->second.count(column);
 }
 
 QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
@@ -119,31 +126,13 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        switch (column) {
-        case kNameColumn:
-            return toQString(parameter->getName());
-        case kExpressionColumn:
-            return toQString(parameter->getExpression());
-        case kValueColumn: {
-            ZrString value;
-            parameter->getValueString(value);
-            return toQString(value);
-        }
-        case kGroupsColumn:
-            return groupNames(parameter);
-        default:
-            return propertyText(parameter, *propertyColumn(column));
-        }
-    case Qt::BackgroundRole:
-        if (isInvalid(index))
-            return QBrush(QColor(255, 200, 200));
-        return QVariant();
-    case Qt::ForegroundRole:
-        if (!(flags(index) & Qt::ItemIsEditable))
-            return QBrush(QColor(90, 90, 90));
-        return QVariant();
+        return cellText(parameter, column);
+    case kChoicesRole:
+        return choices(index);
+    case kInvalidRole:
+        return isInvalid(parameter, column);
     case Qt::ToolTipRole:
-        if (isInvalid(index))
+        if (isInvalid(parameter, column))
             return mInvalid.at(parameter).at(column);
         return QVariant();
     case Qt::TextAlignmentRole:
@@ -300,7 +289,7 @@ void ParameterTableModel::markEditedCellInvalid() {
     const int row = rowOf(mEditedCell.parameter);
     if (row >= 0 && !isHeld()) {
         const QModelIndex cell = index(row, mEditedCell.column);
-        emit dataChanged(cell, cell, {Qt::BackgroundRole, Qt::ToolTipRole});
+        emit dataChanged(cell, cell, {kInvalidRole, Qt::ToolTipRole});
     }
 }
 
@@ -315,51 +304,24 @@ void ParameterTableModel::describeRefusal(const QString& message) {
         cell->second = message;
 }
 
-bool ParameterTableModel::passes(ZrParameter* parameter) const {
-    if (!mSearchPattern.isEmpty() &&
-        !toQString(parameter->getName()).contains(mSearchPattern, Qt::CaseInsensitive))
-        return false;
-    if (!mpFilter)
-        return true;
-    ZrArray<ZrParameter*> one;
-    one.append(parameter);
-    ZrArray<ZrParameter*> passed;
-    mpFilter->filterParameters(one, passed);
-    return passed.length() == 1;
-}
-
 void ParameterTableModel::setCollection(ZrParameterCollection* collection) {
-    if (collection != mpCollection) {
-        if (mpCollection)
-            mpCollection->removeReactor(this);
-        mpCollection = collection;
-        if (mpCollection)
-            mpCollection->addReactor(this);
-    }
-    rebuild();
+    // Addresses freed elsewhere may be another collection's new parameters.
+    if (collection != mWatcher.collection())
+        mDeleting.clear();
+    mWatcher.watch(collection);
+    beginResetModel();
+    reload();
+    endResetModel();
 }
 
 void ParameterTableModel::setGroups(ZrParameterGroupCollection* groups) {
     mpGroups = groups;
     if (isHeld()) {
         mGroupsWaiting = true;
-    } else if (!mRows.empty()) {
-        emit dataChanged(index(0, kGroupsColumn),
-                         index(static_cast<int>(mRows.size()) - 1, kGroupsColumn),
+    } else if (shownCount() > 0) {
+        emit dataChanged(index(0, kGroupsColumn), index(shownCount() - 1, kGroupsColumn),
                          {Qt::DisplayRole});
     }
-}
-
-void ParameterTableModel::setFilter(ZrParameterFilter* filter) {
-    mpFilter = filter;
-    rebuild();
-}
-
-void ParameterTableModel::setSearchPattern(const QString& pattern) {
-    if (pattern == mSearchPattern)
-        return;
-    mSearchPattern = pattern;
-    rebuild();
 }
 
 void ParameterTableModel::rebuild() {
@@ -375,109 +337,76 @@ void ParameterTableModel::rebuild() {
 void ParameterTableModel::reload() {
     mAll.clear();
     mAllIndex.clear();
-    mRows.clear();
     mColumns.removeAll();
     mWaitingAdditions = 0;
     mWaitingUpdates.clear();
     mReloadWaiting = false;
     mGroupsWaiting = false;
-    if (!mpCollection) {
+    ZrParameterCollection* shown = collection();
+    if (!shown) {
         mInvalid.clear();
+        mDeleting.clear();
         return;
     }
-    for (ZrParameter* parameter : mpCollection->getParameters())
+    std::unordered_set<const ZrParameter*> stillListed;
+    for (ZrParameter* parameter : shown->getParameters()) {
+        if (mDeleting.count(parameter)) {
+            stillListed.insert(parameter);
+            continue;
+        }
         if (parameter && mAllIndex.emplace(parameter, static_cast<int>(mAll.size())).second)
             mAll.push_back(parameter);
-    mpCollection->getSupportedProperties(mColumns);
+    }
+    mDeleting.swap(stillListed);
+    shown->getSupportedProperties(mColumns);
     for (auto mark = mInvalid.begin(); mark != mInvalid.end();)
         mark = mAllIndex.count(mark->first) ? std::next(mark) : mInvalid.erase(mark);
-
-    std::unordered_set<const ZrParameter*> passed;
-    if (mpFilter) {
-        ZrArray<ZrParameter*> all;
-        for (ZrParameter* parameter : mAll)
-            all.append(parameter);
-        ZrArray<ZrParameter*> filtered;
-        mpFilter->filterParameters(all, filtered);
-        passed.insert(filtered.begin(), filtered.end());
-    }
-    for (std::size_t i = 0; i < mAll.size(); ++i) {
-        ZrParameter* parameter = mAll[i];
-        if (mpFilter && !passed.count(parameter))
-            continue;
-        if (!mSearchPattern.isEmpty() &&
-            !toQString(parameter->getName()).contains(mSearchPattern, Qt::CaseInsensitive))
-            continue;
-        mRows.push_back(static_cast<int>(i));
-    }
 }
 
 void ParameterTableModel::addParameter(ZrParameter* parameter) {
     if (!parameter || mAllIndex.count(parameter))
         return;
+    mDeleting.erase(parameter); // a new object where a deleted one was
     const int at = static_cast<int>(mAll.size());
-    mAll.push_back(parameter);
-    mAllIndex.emplace(parameter, at);
     if (isHeld()) {
+        mAll.push_back(parameter);
+        mAllIndex.emplace(parameter, at);
         ++mWaitingAdditions;
         return;
     }
-    if (!passes(parameter))
-        return;
-    const int row = static_cast<int>(mRows.size());
-    beginInsertRows(QModelIndex(), row, row);
-    mRows.push_back(at);
+    beginInsertRows(QModelIndex(), at, at);
+    mAll.push_back(parameter);
+    mAllIndex.emplace(parameter, at);
     endInsertRows();
 }
 
 void ParameterTableModel::updateParameter(const ZrParameter* parameter) {
-    const auto found = mAllIndex.find(parameter);
-    if (found == mAllIndex.end())
+    if (!holds(parameter))
         return;
     mInvalid.erase(parameter);
     if (isHeld()) {
         mWaitingUpdates.insert(parameter);
         return;
     }
-    updateRow(found->second);
-}
-
-void ParameterTableModel::updateRow(int allIndex) {
-    ZrParameter* parameter = mAll[static_cast<std::size_t>(allIndex)];
-    const auto place = std::lower_bound(mRows.begin(), mRows.end(), allIndex);
-    const int row = static_cast<int>(place - mRows.begin());
-    const bool shown = place != mRows.end() && *place == allIndex;
-    const bool pass = !filtering() || passes(parameter);
-    if (shown && pass) {
+    const int row = rowOf(parameter);
+    if (row >= 0)
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    } else if (shown) {
-        beginRemoveRows(QModelIndex(), row, row);
-        mRows.erase(place);
-        endRemoveRows();
-    } else if (pass) {
-        beginInsertRows(QModelIndex(), row, row);
-        mRows.insert(place, allIndex);
-        endInsertRows();
-    }
 }
 
 void ParameterTableModel::removeParameters(const ZrArray<ZrParameter*>& parameters) {
-    std::vector<char> doomed(mAll.size(), 0);
-    bool any = false;
+    std::unordered_set<const ZrParameter*> doomed;
     for (ZrParameter* parameter : parameters) {
-        const auto found = mAllIndex.find(parameter);
-        if (found == mAllIndex.end())
-            continue;
-        doomed[static_cast<std::size_t>(found->second)] = 1;
-        any = true;
+        mDeleting.insert(parameter);
+        if (holds(parameter))
+            doomed.insert(parameter);
     }
-    if (!any)
+    if (doomed.empty())
         return;
 
-    // Runs of shown rows to remove, first and last row of each.
+    // Runs of rows to remove, first and last row of each.
     std::vector<std::pair<int, int>> runs;
-    for (int row = 0; row < static_cast<int>(mRows.size()); ++row) {
-        if (!doomed[static_cast<std::size_t>(mRows[static_cast<std::size_t>(row)])])
+    for (int row = 0; row < shownCount(); ++row) {
+        if (!doomed.count(mAll[static_cast<std::size_t>(row)]))
             continue;
         if (!runs.empty() && runs.back().second == row - 1)
             runs.back().second = row;
@@ -486,26 +415,29 @@ void ParameterTableModel::removeParameters(const ZrArray<ZrParameter*>& paramete
     }
     if (runs.size() > kMaxRemovedRuns) {
         beginResetModel();
-        compact(doomed);
+        drop(doomed, 0);
         endResetModel();
         return;
     }
+    // Last run first, so that the rows before it keep their numbers.
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
         beginRemoveRows(QModelIndex(), run->first, run->second);
-        mRows.erase(mRows.begin() + run->first, mRows.begin() + run->second + 1);
+        drop(doomed, run->first, run->second + 1);
         endRemoveRows();
     }
-    compact(doomed);
+    drop(doomed, shownCount()); // those that were waiting for their rows
 }
 
-// Drops the doomed entries from every list and renumbers what stays.
-void ParameterTableModel::compact(const std::vector<char>& doomed) {
-    std::vector<int> renumbered(mAll.size(), -1);
-    const int waitingFrom = static_cast<int>(mAll.size()) - mWaitingAdditions;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < mAll.size(); ++i) {
+// Drops the doomed entries at positions from..to-1 (to the end for -1) and
+// renumbers what follows them.
+void ParameterTableModel::drop(const std::unordered_set<const ZrParameter*>& doomed, int from,
+                               int to) {
+    const std::size_t end = to < 0 ? mAll.size() : static_cast<std::size_t>(to);
+    const int waitingFrom = shownCount();
+    std::size_t kept = static_cast<std::size_t>(from);
+    for (std::size_t i = kept; i < mAll.size(); ++i) {
         ZrParameter* parameter = mAll[i];
-        if (doomed[i]) {
+        if (i < end && doomed.count(parameter)) {
             mAllIndex.erase(parameter);
             mWaitingUpdates.erase(parameter);
             mInvalid.erase(parameter);
@@ -515,67 +447,50 @@ void ParameterTableModel::compact(const std::vector<char>& doomed) {
                 --mWaitingAdditions;
             continue;
         }
-        renumbered[i] = static_cast<int>(kept);
         if (kept != i)
             mAllIndex[parameter] = static_cast<int>(kept);
         mAll[kept++] = parameter;
     }
     mAll.resize(kept);
-    std::vector<int> rows;
-    rows.reserve(mRows.size());
-    for (int at : mRows)
-        if (renumbered[static_cast<std::size_t>(at)] >= 0)
-            rows.push_back(renumbered[static_cast<std::size_t>(at)]);
-    mRows.swap(rows);
 }
 
 void ParameterTableModel::setUpdateLock(bool lock) {
-    const bool wasHeld = isHeld();
-    mUpdateLock = lock;
-    if (wasHeld && !isHeld())
-        release();
+    takeLock(mUpdateLocks, lock);
 }
 
 void ParameterTableModel::setFilterLock(bool lock) {
-    const bool wasHeld = isHeld();
-    mFilterLock = lock;
-    if (wasHeld && !isHeld())
+    takeLock(mFilterLocks, lock);
+}
+
+void ParameterTableModel::takeLock(int& locks, bool lock) {
+    if (lock) {
+        ++locks;
+        return;
+    }
+    if (locks == 0)
+        return;
+    --locks;
+    if (!isHeld())
         release();
 }
 
 // Applies what waited: a rebuild covers everything; otherwise the additions in
 // one insertion and the changed rows in one redraw of the range they span.
 void ParameterTableModel::release() {
-    if (!mReloadWaiting && filtering())
-        for (const ZrParameter* parameter : mWaitingUpdates)
-            if ((rowOf(parameter) >= 0) != passes(const_cast<ZrParameter*>(parameter))) {
-                mReloadWaiting = true;
-                break;
-            }
     if (mReloadWaiting) {
         rebuild();
         return;
     }
     if (mWaitingAdditions > 0) {
-        std::vector<int> added;
-        for (int at = static_cast<int>(mAll.size()) - mWaitingAdditions;
-             at < static_cast<int>(mAll.size()); ++at)
-            if (passes(mAll[static_cast<std::size_t>(at)]))
-                added.push_back(at);
+        const int first = shownCount();
+        beginInsertRows(QModelIndex(), first, static_cast<int>(mAll.size()) - 1);
         mWaitingAdditions = 0;
-        if (!added.empty()) {
-            const int first = static_cast<int>(mRows.size());
-            beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.size()) - 1);
-            mRows.insert(mRows.end(), added.begin(), added.end());
-            endInsertRows();
-        }
+        endInsertRows();
     }
     int low = -1;
     int high = -1;
     for (const ZrParameter* parameter : mWaitingUpdates) {
         const int row = rowOf(parameter);
-        if (row < 0)
-            continue;
         low = low < 0 ? row : std::min(low, row);
         high = std::max(high, row);
     }
@@ -586,12 +501,4 @@ void ParameterTableModel::release() {
         mGroupsWaiting = false;
         setGroups(mpGroups);
     }
-}
-
-void ParameterTableModel::parameterAdded(ZrParameter* parameter) {
-    addParameter(parameter);
-}
-
-void ParameterTableModel::parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) {
-    removeParameters(parameters);
 }

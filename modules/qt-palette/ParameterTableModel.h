@@ -1,17 +1,19 @@
 // ParameterTableModel.h - the palette's table model over the framework's parameters.
 //
-// One row per parameter of the shown collection that passes the current filter
-// and search pattern; the columns are Name, Expression, Value and Groups, then
-// those that the collection and its property enablers supply. Cells read the
-// parameters themselves and edits go to the parameters' own setters, so every
-// change runs the framework's change protocol and comes back as a palette call.
-// A single change touches one row. While a lock is held, changes and additions
-// wait and are applied together when the last lock is released; deletions are
-// applied at once, since their objects are about to go.
-//
-// The model watches the shown collection itself, so that its rows follow
-// additions and deletions whether or not the palette window is there.
+// One row per parameter of the shown collection, in the collection's order; the
+// columns are Name, Expression, Value and Groups, then those that the collection
+// and its property enablers supply. Cells read the parameters themselves and
+// edits go to the parameters' own setters, so every change runs the framework's
+// change protocol and comes back as a palette call. A single change touches one
+// row, an addition or deletion inserts or removes its rows, and only a rebuild
+// resets the model. Locks nest: while one is held, changes and additions wait
+// and are applied together when the last lock is released; deletions are
+// applied at once, since their objects are about to go, and so is a switch to
+// another collection, whose rows would otherwise outlive their parameters. Which rows are shown is
+// the business of ParameterFilterModel, which sits between this model and the view.
 #pragma once
+
+#include "CollectionWatcher.h"
 
 #include <zrparameter/ZrParameters.h>
 
@@ -24,7 +26,7 @@
 #include <unordered_set>
 #include <vector>
 
-class ParameterTableModel : public QAbstractTableModel, private ZrParameterCollectionReactor {
+class ParameterTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
@@ -35,8 +37,14 @@ public:
         kGroupsColumn,
         kFixedColumns
     };
-    // setData with this role sets a cell to entry `value` (an int) of its value set.
-    static constexpr int kChoiceRole = Qt::UserRole + 1;
+    enum Role : int {
+        // setData with this role sets a cell to entry `value` (an int) of its value set.
+        kChoiceRole = Qt::UserRole + 1,
+        // The texts of the values the cell offers (a QStringList); empty when it offers none.
+        kChoicesRole,
+        // Whether the cell is marked invalid (a bool).
+        kInvalidRole,
+    };
 
     explicit ParameterTableModel(QObject* parent = nullptr);
     ~ParameterTableModel() override;
@@ -49,42 +57,34 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // Shows `collection` (null: nothing), rebuilding the rows and columns from it.
+    // Shows `collection` (null: nothing), rebuilding the rows and columns from it
+    // at once, held or not.
     void setCollection(ZrParameterCollection* collection);
-    ZrParameterCollection* collection() const { return mpCollection; }
+    ZrParameterCollection* collection() const { return mWatcher.collection(); }
     void setGroups(ZrParameterGroupCollection* groups);
     ZrParameterGroupCollection* groups() const { return mpGroups; }
-    // Not owned; the caller keeps it alive while it is set.
-    void setFilter(ZrParameterFilter* filter);
-    ZrParameterFilter* filter() const { return mpFilter; }
-    // Rows whose name contains `pattern`, in any case; empty shows all.
-    void setSearchPattern(const QString& pattern);
-    const QString& searchPattern() const { return mSearchPattern; }
 
     // Takes a parameter of the shown collection; one already known changes nothing.
     void addParameter(ZrParameter* parameter);
-    // Redraws the parameter's row, or inserts or removes it when it now passes
-    // the filter or no longer does. Clears the parameter's invalid marks.
+    // Redraws the parameter's row and clears its invalid marks.
     void updateParameter(const ZrParameter* parameter);
     void removeParameters(const ZrArray<ZrParameter*>& parameters);
-    // Reads the parameters, columns and filter afresh.
+    // Reads the parameters and columns afresh.
     void rebuild();
 
+    // Each true takes a lock and each false gives one back; a false without a lock
+    // is ignored.
     void setUpdateLock(bool lock);
     void setFilterLock(bool lock);
-    bool isHeld() const { return mUpdateLock || mFilterLock; }
+    bool isHeld() const { return mUpdateLocks > 0 || mFilterLocks > 0; }
 
     ZrParameter* parameterAt(int row) const;
     int rowOf(const ZrParameter* parameter) const;
-    // Whether the model holds `parameter`, shown or not; only the pointer is compared.
+    // Whether the model holds `parameter`, as a row or waiting for one; only the
+    // pointer is compared.
     bool holds(const ZrParameter* parameter) const { return mAllIndex.count(parameter) != 0; }
-    // All parameters of the shown collection that the model holds, shown or not.
-    int parameterCount() const { return static_cast<int>(mAll.size()); }
     // The width in characters the column asks for; 0 leaves it to the view.
     int preferredWidth(int column) const;
-    // The texts of the values the cell offers; empty when it offers none.
-    QStringList choices(const QModelIndex& index) const;
-    bool isInvalid(const QModelIndex& index) const;
 
     // Marks the cell whose edit is running through the framework; nothing when
     // no edit is running.
@@ -102,33 +102,33 @@ private:
         int column = -1;
     };
 
-    void parameterAdded(ZrParameter* parameter) override;
-    void parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) override;
-
-    bool passes(ZrParameter* parameter) const;
-    bool filtering() const { return mpFilter || !mSearchPattern.isEmpty(); }
+    int shownCount() const { return static_cast<int>(mAll.size()) - mWaitingAdditions; }
+    bool isInvalid(const ZrParameter* parameter, int column) const;
+    void takeLock(int& locks, bool lock);
     void reload();
     void release();
-    void compact(const std::vector<char>& doomed);
-    void updateRow(int allIndex);
+    void drop(const std::unordered_set<const ZrParameter*>& doomed, int from, int to = -1);
     const ZrColumnHeaderProperty* propertyColumn(int column) const;
     ZrParameterValueSetList* valueSet(const QModelIndex& index) const;
+    QStringList choices(const QModelIndex& index) const;
+    QVariant cellText(const ZrParameter* parameter, int column) const;
     QString groupNames(const ZrParameter* parameter) const;
-    QString propertyText(const ZrParameter* parameter, const ZrColumnHeaderProperty& column) const;
     bool setCell(ZrParameter* parameter, int column, const QVariant& value, int role);
 
-    ZrParameterCollection* mpCollection = nullptr;
+    CollectionWatcher mWatcher;
     ZrParameterGroupCollection* mpGroups = nullptr;
-    ZrParameterFilter* mpFilter = nullptr;
-    QString mSearchPattern;
     ZrArray<ZrColumnHeaderProperty> mColumns;
 
     std::vector<ZrParameter*> mAll; // the shown collection's parameters, in its order
     std::unordered_map<const ZrParameter*, int> mAllIndex;
-    std::vector<int> mRows; // positions in mAll of the shown rows, ascending
+    // Parameters announced for deletion that the collection may still list: it
+    // drops them only after the palette's lock ends, and a rebuild then must
+    // not read them back. Kept until a rebuild finds them unlisted or another
+    // collection is shown.
+    std::unordered_set<const ZrParameter*> mDeleting;
 
-    bool mUpdateLock = false;
-    bool mFilterLock = false;
+    int mUpdateLocks = 0;
+    int mFilterLocks = 0;
     bool mReloadWaiting = false;
     bool mGroupsWaiting = false;
     int mWaitingAdditions = 0; // the last entries of mAll, not yet offered as rows

@@ -4,6 +4,7 @@
 #include "ErrorTaskDialog.h"
 #include "PaletteWidget.h"
 #include "ParameterDelegate.h"
+#include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include "QtText.h"
@@ -25,7 +26,9 @@ QStringList toStringList(const ZrArray<ZrString>& texts) {
 
 } // namespace
 
-QtPalette::QtPalette() : mpModel(std::make_unique<ParameterTableModel>()) {
+QtPalette::QtPalette()
+    : mpModel(std::make_unique<ParameterTableModel>()),
+      mpRows(std::make_unique<ParameterFilterModel>(mpModel.get())) {
     QObject::connect(
         mpModel.get(), &ParameterTableModel::editRefused, mpModel.get(),
         [this](Zrk::ErrorStatus status, const QString& message, const QString& detail) {
@@ -53,7 +56,7 @@ QDockWidget* QtPalette::dock() {
         return mpDock;
     auto* dock = new QDockWidget(QObject::tr("Parameters"));
     dock->setObjectName(QStringLiteral("ParametersPalette"));
-    auto* widget = new PaletteWidget(mpModel.get(), dock);
+    auto* widget = new PaletteWidget(mpRows.get(), dock);
     dock->setWidget(widget);
     dock->hide();
     mpDock = dock;
@@ -61,14 +64,21 @@ QDockWidget* QtPalette::dock() {
     mpDialog = new ErrorTaskDialog(widget);
 
     widget->delegate()->setPredefinedExpressions(toStringList(mPredefinedExpressions));
-    widget->searchField()->setText(mpModel->searchPattern());
+    widget->searchField()->setText(mpRows->searchPattern());
     widget->setFilterControlsHidden(mFilterTreeHidden);
-    if (mpOwnFilter)
-        widget->showFilter(mpOwnFilter->getGroupIndex(), mpOwnFilter->isInverted());
+    // The box is what the user sees: a group it no longer lists filters nothing.
+    if (mpOwnFilter && !widget->showFilter(mpOwnFilter->getGroupIndex(), mpOwnFilter->isInverted()))
+        useFilter(nullptr, nullptr);
     QObject::connect(widget, &PaletteWidget::filterChosen, widget,
                      [this] { applyFilterControls(); });
     QObject::connect(widget, &PaletteWidget::deleteRequested, widget,
                      [this](ZrParameter* parameter) { deleteParameter(parameter); });
+    QObject::connect(widget, &PaletteWidget::collectionChosen, widget,
+                     [this](ZrParameterCollection* collection) {
+                         if (ZrParameterManager* manager = liveManager(); manager && collection)
+                             manager->setActiveCollection(collection);
+                     });
+    listCollections();
     return mpDock;
 }
 
@@ -80,14 +90,18 @@ ErrorTaskDialog* QtPalette::errorDialog() const {
     return mpDialog;
 }
 
+// The bridge hands over each new manager once: whatever the palette knew of an
+// earlier one went with it, even when the new one has the old one's address.
 void QtPalette::initialize(ZrParameterManager* manager) {
-    if (manager != mpManager) {
-        if (mpManager && ZrParameterManager::mpParamManager == mpManager)
-            mpManager->removeReactor(this);
-        mpManager = manager;
-        if (mpManager)
-            mpManager->addReactor(this);
-    }
+    if (mpManager && mpManager == ZrParameterManager::mpParamManager)
+        mpManager->removeReactor(this);
+    mpManager = manager;
+    if (mpManager)
+        mpManager->addReactor(this);
+    mpRegistering = nullptr;
+    mpActive = nullptr;
+    showCollection(nullptr);
+    mpModel->setGroups(nullptr);
     dock();
 }
 
@@ -221,14 +235,37 @@ void QtPalette::getPredefinedExpressions(ZrArray<ZrString>& expressions) const {
     expressions = mPredefinedExpressions;
 }
 
+// Only a registered collection's parameters tell the palette of their changes,
+// so an active collection is shown once it is registered.
 void QtPalette::activeCollectionChanged(ZrParameterCollection* collection) {
+    mpActive = collection;
+    ZrParameterManager* manager = liveManager();
+    const bool registered = manager && manager->getCollections().contains(collection);
+    showCollection(registered ? collection : nullptr);
+}
+
+void QtPalette::showCollection(ZrParameterCollection* collection) {
     mpModel->setCollection(collection);
+    listCollections();
+}
+
+void QtPalette::listCollections() {
+    ZrParameterManager* manager = liveManager();
+    if (mpWidget)
+        mpWidget->showCollections(manager ? manager->getCollections()
+                                          : ZrArray<ZrParameterCollection*>(),
+                                  mpModel->collection());
+}
+
+// The manager the bridge handed over, while it lives.
+ZrParameterManager* QtPalette::liveManager() const {
+    return mpManager && mpManager == ZrParameterManager::mpParamManager ? mpManager : nullptr;
 }
 
 void QtPalette::resetSearchPattern() {
     if (mpWidget)
         mpWidget->searchField()->clear();
-    mpModel->setSearchPattern(QString());
+    mpRows->setSearchPattern(QString());
 }
 
 void QtPalette::hideFilterTree(bool hide) {
@@ -248,8 +285,8 @@ void QtPalette::setFilter(ZrParameterFilter* filter) {
         group->getGroupName(name);
         auto copy = std::make_unique<ZrParameterGroupFilter>(name, group->getGroupIndex());
         copy->setInvertFilter(group->isInverted());
-        if (mpWidget)
-            mpWidget->showFilter(group->getGroupIndex(), group->isInverted());
+        if (mpWidget && !mpWidget->showFilter(group->getGroupIndex(), group->isInverted()))
+            copy.reset();
         useFilter(std::move(copy), nullptr);
         return;
     }
@@ -263,14 +300,15 @@ void QtPalette::setCurrentRow(const ZrParameter* parameter) {
         mpWidget->selectParameter(parameter);
 }
 
-// The model moves to the new filter before the old one is freed.
+// The rows move to the new filter before the old one is freed. The same filter
+// again is applied afresh: a host's filter may have changed its mind.
 void QtPalette::useFilter(std::unique_ptr<ZrParameterGroupFilter> filter,
                           ZrParameterFilter* other) {
     ZrParameterFilter* next = filter ? filter.get() : other;
-    if (next == mpFilter)
+    if (!next && !mpFilter)
         return;
     mpFilter = next;
-    mpModel->setFilter(next);
+    mpRows->setFilter(next);
     mpOwnFilter = std::move(filter);
 }
 
@@ -295,12 +333,13 @@ void QtPalette::applyFilterControls() {
 }
 
 void QtPalette::deleteParameter(ZrParameter* parameter) {
-    if (!mpManager)
+    ZrParameterManager* manager = liveManager();
+    if (!manager)
         return;
     ZrArray<ZrParameter*> doomed;
     doomed.append(parameter);
     const int shownBefore = mRefusalsShown;
-    mpManager->deleteParameters(doomed);
+    manager->deleteParameters(doomed);
     // A collection that said why has been heard already.
     if (mpModel->holds(parameter) && mpDialog && mRefusalsShown == shownBefore)
         mpDialog->showError(
@@ -308,11 +347,23 @@ void QtPalette::deleteParameter(ZrParameter* parameter) {
             QObject::tr("The collection that holds it refused the deletion."));
 }
 
+void QtPalette::collectionRegistered(ZrParameterCollection* collection) {
+    if (collection == mpActive && collection != mpModel->collection())
+        mpModel->setCollection(collection);
+    listCollections();
+}
+
+void QtPalette::collectionUnregistered(ZrParameterCollection*) {
+    listCollections();
+}
+
 void QtPalette::collectionToBeUnregistered(ZrParameterCollection* collection) {
     if (collection == mpRegistering)
         mpRegistering = nullptr;
+    if (collection == mpActive)
+        mpActive = nullptr;
     if (collection == mpModel->collection())
-        mpModel->setCollection(nullptr);
+        showCollection(nullptr);
 }
 
 void QtPalette::groupCollectionToBeUnregistered(ZrParameterGroupCollection* groupCollection) {

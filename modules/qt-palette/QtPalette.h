@@ -1,14 +1,16 @@
 // QtPalette.h - the parameters palette as a Qt Widgets dock window.
 //
 // The palette host of the palette module "ZrParameter.zmx" in its Qt build. It
-// keeps a table model over the shown (active) collection's parameters, and,
+// keeps a table model over the shown (active) collection's parameters and the
+// filter model of the rows that its filter and search let through, and,
 // when a QApplication runs, a dock widget with the group filter, the name
 // search and the table. Edits in the table go through the framework; a refused
 // edit comes back as markInvalidCell and showErrorTaskDialog. Without a
 // QApplication it keeps the model only and writes refusals to standard error.
 //
 // The palette also listens to the parameter manager, so that it lets go of a
-// collection or group collection the moment it is unregistered.
+// collection or group collection the moment it is unregistered, and shows an
+// active collection once it is registered.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>
@@ -19,6 +21,7 @@
 
 class ErrorTaskDialog;
 class PaletteWidget;
+class ParameterFilterModel;
 class ParameterTableModel;
 class QDockWidget;
 
@@ -55,7 +58,9 @@ public:
     void hideFilterTree(bool hide) override;
     ZrParameterFilter* getCurrentFilter() const override { return mpFilter; }
 
-    ParameterTableModel& model() const { return *mpModel; }
+    // The rows the table shows, and the model of all the shown collection's parameters under them.
+    ParameterFilterModel& model() const { return *mpRows; }
+    ParameterTableModel& table() const { return *mpModel; }
     // The palette window, made when first asked for while a QApplication runs;
     // null otherwise. A host may dock it into its own main window.
     QDockWidget* dock();
@@ -69,20 +74,27 @@ public:
     void setCurrentRow(const ZrParameter* parameter);
 
 private:
+    void collectionRegistered(ZrParameterCollection* collection) override;
+    void collectionUnregistered(ZrParameterCollection* collection) override;
     void collectionToBeUnregistered(ZrParameterCollection* collection) override;
     void groupCollectionToBeUnregistered(ZrParameterGroupCollection* groupCollection) override;
 
     void useFilter(std::unique_ptr<ZrParameterGroupFilter> filter, ZrParameterFilter* other);
     void applyFilterControls();
+    void showCollection(ZrParameterCollection* collection);
+    void listCollections();
+    ZrParameterManager* liveManager() const;
     void deleteParameter(ZrParameter* parameter);
     bool hasApplication() const;
 
     std::unique_ptr<ParameterTableModel> mpModel;
+    std::unique_ptr<ParameterFilterModel> mpRows;
     QPointer<QDockWidget> mpDock;
     QPointer<PaletteWidget> mpWidget;
     QPointer<ErrorTaskDialog> mpDialog;
     ZrParameterManager* mpManager = nullptr;
     ZrParameterCollection* mpRegistering = nullptr;
+    ZrParameterCollection* mpActive = nullptr; // the manager's, shown once registered
     std::unique_ptr<ZrParameterGroupFilter> mpOwnFilter;
     ZrParameterFilter* mpFilter = nullptr;
     ZrArray<ZrString> mPredefinedExpressions;

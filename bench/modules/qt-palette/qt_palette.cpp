@@ -1,17 +1,20 @@
 // qt_palette.cpp - benchmarks of the Qt palette shown on the offscreen platform.
 //
-// A rename must cost about the same among 10,000 parameters as among 10: one
+// A rename must cost about the same among 100,000 parameters as among 10: one
 // row is updated, not the table. Registering a collection with the palette
-// shown, and adding parameters to the shown collection one by one, must grow
-// linearly with the number of parameters. Each measured step includes the
-// repaint that it causes (the event loop runs once after it).
+// shown, adding parameters to the shown collection one by one, and typing and
+// clearing a search must grow linearly with the number of parameters. Each
+// measured step includes the repaint that it causes (the event loop runs once
+// after it).
 #include "BenchParameter.h"
+#include "PaletteWidget.h"
 #include "QtPalette.h"
 
 #include <zrparameter/ZrParameters.h>
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +85,7 @@ void BM_RenameInShownCollection(benchmark::State& state) {
     }
     shown.manager().unRegisterCollection(&collection);
 }
-BENCHMARK(BM_RenameInShownCollection)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_RenameInShownCollection)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_RegisterWithPaletteShown(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -104,8 +107,8 @@ void BM_RegisterWithPaletteShown(benchmark::State& state) {
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_RegisterWithPaletteShown)
-    ->RangeMultiplier(2)
-    ->Range(1250, 20000)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
@@ -132,8 +135,36 @@ void BM_AddToShownCollection(benchmark::State& state) {
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_AddToShownCollection)
-    ->RangeMultiplier(2)
-    ->Range(1250, 20000)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Typing a search pattern and clearing it again: each filters every row once.
+void BM_SearchInShownCollection(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    auto parameters = makeParameters(count);
+    BenchCollection collection;
+    for (auto& parameter : parameters)
+        collection.addParameter(parameter.get());
+    ShownPalette shown;
+    CImageList images;
+    shown.manager().registerCollection(&collection, images);
+    shown.manager().setActiveCollection(&collection);
+    QApplication::processEvents();
+    QLineEdit* search = shown.palette.widget()->searchField();
+    for (auto _ : state) {
+        search->setText(QStringLiteral("p12"));
+        QApplication::processEvents();
+        search->clear();
+        QApplication::processEvents();
+    }
+    shown.manager().unRegisterCollection(&collection);
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_SearchInShownCollection)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -6,6 +6,7 @@
 #include "GroupFilterBox.h"
 #include "PaletteWidget.h"
 #include "ParameterDelegate.h"
+#include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include "QtPalette.h"
@@ -16,14 +17,18 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QContextMenuEvent>
 #include <QDockWidget>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -71,7 +76,7 @@ public:
 
     ZrParameterManager& manager() { return ZrParameterManager::getInstance(); }
     Sample::UserCollection& collection() { return plugin->collection(); }
-    ParameterTableModel& model() { return palette.model(); }
+    ParameterFilterModel& model() { return palette.model(); }
     ParameterTableView* view() { return palette.widget()->view(); }
 
     // Adds a parameter as the console session does: made, listed, then named.
@@ -118,6 +123,14 @@ public:
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(palette.widget()->delegate()->currentEditor() == nullptr);
     }
+    QStyleOptionViewItem cellOption(const QModelIndex& index) {
+        QStyleOptionViewItem base;
+        base.initFrom(view());
+        return palette.widget()->delegate()->cellOption(base, index);
+    }
+    QModelIndex cell(const ZrParameter* parameter, int column) {
+        return model().index(model().rowOf(parameter), column);
+    }
     QString cellText(const ZrParameter* parameter, int column) {
         return model().index(model().rowOf(parameter), column).data().toString();
     }
@@ -145,11 +158,20 @@ private slots:
     void predefinedExpressionsAreOfferedWhileEditing();
     void filterByGroupAndInvert();
     void filterAndSearchGoWithTheGroupCollection();
+    void theFilterBoxAndTheRowsAgree();
     void deleteThroughTheContextMenu();
     void refusedDeletionIsExplained();
     void cancelCurrentEditClosesTheEditor();
     void currentRowCarriesTheHighlight();
     void showRestoreAndVisibilityDriveTheDock();
+    void editingStartsOnPurpose();
+    void deleteKeyAndCopyAsTabSeparatedText();
+    void theCountAndTheCurrentRowFollowTheFilter();
+    void sortByAColumn();
+    void cutTextIsThereWholeAsATooltip();
+    void chooseTheCollectionWhenThereAreSeveral();
+    void coloursComeFromThePalette_data();
+    void coloursComeFromThePalette();
 };
 
 void PaletteWidgetTest::renameThroughTheNameCell() {
@@ -181,8 +203,8 @@ void PaletteWidgetTest::refusedNameMarksTheCellAndExplains() {
     session.typeIntoCell(width, ParameterTableModel::kNameColumn, "2wide");
 
     QCOMPARE(width->getName().toUtf8(), std::string("width"));
-    QVERIFY(session.model().isInvalid(cell));
-    QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+    QVERIFY(cell.data(ParameterTableModel::kInvalidRole).toBool());
+    QVERIFY(session.cellOption(cell).backgroundBrush.style() != Qt::NoBrush);
     ErrorTaskDialog* dialog = session.palette.errorDialog();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
@@ -199,7 +221,7 @@ void PaletteWidgetTest::refusedNameMarksTheCellAndExplains() {
     QVERIFY(!dialog->isVisible());
     // A change that goes through clears the mark.
     session.typeIntoCell(width, ParameterTableModel::kNameColumn, "span");
-    QVERIFY(!session.model().isInvalid(cell));
+    QVERIFY(!cell.data(ParameterTableModel::kInvalidRole).toBool());
     QVERIFY(!dialog->isVisible());
 }
 
@@ -357,6 +379,65 @@ void PaletteWidgetTest::filterAndSearchGoWithTheGroupCollection() {
     QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Frame"));
 }
 
+namespace {
+
+// A host's own filter, which lets through the names it is told.
+class NameFilter : public ZrParameterFilter {
+public:
+    Zrk::ErrorStatus filterParameters(const ZrArray<ZrParameter*>& parameters,
+                                      ZrArray<ZrParameter*>& passed) override {
+        for (ZrParameter* parameter : parameters)
+            if (names.contains(parameter->getName()))
+                passed.append(parameter);
+        return Zrk::statusOk;
+    }
+    ZrArray<ZrString> names;
+};
+
+} // namespace
+
+// Whatever the box shows is what filters the rows: a group that the box cannot
+// list filters nothing.
+void PaletteWidgetTest::theFilterBoxAndTheRowsAgree() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    session.add(L"height", L"80");
+    const short frame = session.addGroup(L"Frame");
+    width->addToGroup(frame);
+    ZrParameterGroupFilter chosen(L"Frame", frame);
+    session.palette.setFilter(&chosen);
+    QCOMPARE(session.shownNames(), QStringList({"width"}));
+
+    // The window made again after its group was deleted.
+    width->removeFromGroup(frame);
+    QCOMPARE(session.plugin->groups().deleteParameterGroup(L"Frame"), Zrk::statusOk);
+    delete session.palette.dock();
+    session.palette.show(true, false);
+    QCOMPARE(session.palette.widget()->groupBox()->currentIndex(), 0);
+    QVERIFY(session.palette.getCurrentFilter() == nullptr);
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+
+    // A group filter set while no group collection is registered.
+    const short panel = session.addGroup(L"Panel");
+    width->addToGroup(panel);
+    session.manager().unregisterParameterGroupCollection(&session.plugin->groups());
+    ZrParameterGroupFilter unlisted(L"Panel", panel);
+    session.palette.setFilter(&unlisted);
+    QCOMPARE(session.palette.widget()->groupBox()->currentIndex(), 0);
+    QVERIFY(session.palette.getCurrentFilter() == nullptr);
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+
+    // The host's own filter, set again once it changed its mind.
+    NameFilter own;
+    own.names.append(L"height");
+    session.palette.setFilter(&own);
+    QCOMPARE(session.shownNames(), QStringList({"height"}));
+    own.names.append(L"width");
+    session.palette.setFilter(&own);
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+    session.palette.setFilter(nullptr);
+}
+
 void PaletteWidgetTest::deleteThroughTheContextMenu() {
     SampleSession session;
     session.add(L"width", L"120");
@@ -466,6 +547,215 @@ void PaletteWidgetTest::showRestoreAndVisibilityDriveTheDock() {
     session.add(L"late", L"1");
     session.manager().ShowESW(true, false);
     QCOMPARE(session.shownNames(), QStringList({"late"}));
+}
+
+// Typing finds a row by name and edits nothing; F2 and Enter edit, Escape cancels.
+void PaletteWidgetTest::editingStartsOnPurpose() {
+    SampleSession session;
+    ZrParameter* shelves = session.add(L"shelves", L"4");
+    ZrParameter* spacing = session.add(L"spacing", L"30");
+    ZrParameter* height = session.add(L"height", L"80");
+    ParameterTableView* view = session.view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(shelves, ParameterTableModel::kNameColumn));
+
+    const int pause = QApplication::keyboardInputInterval() + 50;
+    QTest::keyClicks(view, "x");
+    QTest::qWait(pause);
+    QVERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
+    QCOMPARE(shelves->getName().toUtf8(), std::string("shelves"));
+    QTest::keyClicks(view, "he");
+    QCOMPARE(view->currentIndex().row(), session.model().rowOf(height));
+    QTest::qWait(pause);
+    QTest::keyClicks(view, "sp");
+    QCOMPARE(view->currentIndex().row(), session.model().rowOf(spacing));
+    // A single letter again moves on to the next name that starts with it.
+    QTest::qWait(pause);
+    QTest::keyClick(view, Qt::Key_S);
+    QCOMPARE(view->currentIndex().row(), session.model().rowOf(shelves));
+    QTest::qWait(pause);
+    QTest::keyClick(view, Qt::Key_S);
+    QCOMPARE(view->currentIndex().row(), session.model().rowOf(spacing));
+
+    QTest::keyClick(view, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(session.palette.widget()->delegate()->currentEditor());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "typed");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
+    QCOMPARE(spacing->getName().toUtf8(), std::string("spacing"));
+
+    QTest::keyClick(view, Qt::Key_Return);
+    editor = qobject_cast<QLineEdit*>(session.palette.widget()->delegate()->currentEditor());
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "gap");
+    session.commit(editor);
+    QCOMPARE(spacing->getName().toUtf8(), std::string("gap"));
+}
+
+void PaletteWidgetTest::deleteKeyAndCopyAsTabSeparatedText() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    ZrParameter* depth = session.add(L"depth", L"10");
+    ParameterTableView* view = session.view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(width, ParameterTableModel::kNameColumn));
+
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QStringList cells = QApplication::clipboard()->text().split('\t');
+    QCOMPARE(cells.size(), session.model().columnCount());
+    QCOMPARE(cells.mid(0, 3), QStringList({"width", "120", "120"}));
+    QVERIFY(QApplication::clipboard()->text().endsWith('\n'));
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(depth, ParameterTableModel::kValueColumn));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QVERIFY(session.find(L"depth") == nullptr);
+    QCOMPARE(session.shownNames(), QStringList({"width"}));
+    // The collection's veto holds for the key as for the menu.
+    session.add(L"area", L"width * 2");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(width, ParameterTableModel::kNameColumn));
+    QTest::keyClick(view, Qt::Key_Delete);
+    QVERIFY(session.find(L"width") == width);
+    QVERIFY(session.palette.errorDialog()->isVisible());
+}
+
+void PaletteWidgetTest::theCountAndTheCurrentRowFollowTheFilter() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    ZrParameter* height = session.add(L"height", L"80");
+    session.add(L"area", L"2");
+    QLabel* count = session.palette.widget()->countLabel();
+    QTRY_COMPARE(count->text(), QString("3 of 3 shown"));
+    QTest::mouseClick(session.view()->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(height, ParameterTableModel::kValueColumn));
+
+    QTest::keyClicks(session.palette.widget()->searchField(), "t");
+    QCOMPARE(session.shownNames(), QStringList({"width", "height"}));
+    QTRY_COMPARE(count->text(), QString("2 of 3 shown"));
+    QCOMPARE(session.view()->currentIndex().row(), session.model().rowOf(height));
+    QVERIFY(session.view()->selectionModel()->isRowSelected(session.model().rowOf(height)));
+
+    session.add(L"depth", L"1");
+    QTRY_COMPARE(count->text(), QString("3 of 4 shown"));
+    QTest::keyClick(session.palette.widget()->searchField(), Qt::Key_Backspace);
+    QTRY_COMPARE(count->text(), QString("4 of 4 shown"));
+    QCOMPARE(session.view()->currentIndex().row(), session.model().rowOf(height));
+}
+
+void PaletteWidgetTest::sortByAColumn() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    ZrParameter* height = session.add(L"height", L"80");
+    session.add(L"area", L"2");
+    QHeaderView* header = session.view()->horizontalHeader();
+    const QPoint name(header->sectionViewportPosition(ParameterTableModel::kNameColumn) + 5, 5);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
+    QCOMPARE(session.shownNames(), QStringList({"area", "height", "width"}));
+    height->setName(L"zenith");
+    QCOMPARE(session.shownNames(), QStringList({"area", "width", "zenith"}));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
+    QCOMPARE(session.shownNames(), QStringList({"zenith", "width", "area"}));
+    // The table under the rows keeps the collection's order.
+    QCOMPARE(session.palette.table().index(0, 0).data().toString(), QString("width"));
+}
+
+void PaletteWidgetTest::chooseTheCollectionWhenThereAreSeveral() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    QComboBox* box = session.palette.widget()->collectionBox();
+    QVERIFY(box->parentWidget()->isHidden());
+
+    Sample::UserCollection other(L"Fittings");
+    CImageList images;
+    session.manager().registerCollection(&other, images);
+    QVERIFY(!box->parentWidget()->isHidden());
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->currentText(), session.collection().collectionName().toUtf8().c_str());
+    QCOMPARE(box->itemText(1), QString("Fittings"));
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    QVERIFY(session.manager().getActiveCollection() == &other);
+    QVERIFY(session.shownNames().isEmpty());
+    QTRY_COMPARE(session.palette.widget()->countLabel()->text(), QString("0 of 0 shown"));
+    // The host switching back shows in the box too.
+    session.manager().setActiveCollection(&session.collection());
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(session.shownNames(), QStringList({"width"}));
+
+    session.manager().unRegisterCollection(&other);
+    QVERIFY(box->parentWidget()->isHidden());
+    QCOMPARE(box->count(), 1);
+}
+
+void PaletteWidgetTest::cutTextIsThereWholeAsATooltip() {
+    SampleSession session;
+    ZrParameter* big = session.add(L"big", L"123456789000 / 7");
+    ParameterTableView* view = session.view();
+    view->setColumnWidth(ParameterTableModel::kExpressionColumn, 40);
+    view->setColumnWidth(ParameterTableModel::kValueColumn, 40);
+    view->setColumnWidth(ParameterTableModel::kNameColumn, 200);
+    auto tooltipOf = [&](int column) {
+        QToolTip::hideText();
+        const QPoint at = session.cellCenter(big, column);
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // A name that fits shows no tooltip; what is cut shows whole.
+    QVERIFY(tooltipOf(ParameterTableModel::kNameColumn).isEmpty());
+    QCOMPARE(tooltipOf(ParameterTableModel::kExpressionColumn), QString("123456789000 / 7"));
+    QCOMPARE(tooltipOf(ParameterTableModel::kValueColumn),
+             session.cellText(big, ParameterTableModel::kValueColumn));
+    // The Value column is right-aligned, so that digits line up.
+    QCOMPARE(session.cell(big, ParameterTableModel::kValueColumn)
+                     .data(Qt::TextAlignmentRole)
+                     .value<Qt::Alignment>() &
+                 Qt::AlignRight,
+             Qt::AlignRight);
+}
+
+void PaletteWidgetTest::coloursComeFromThePalette_data() {
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(255, 255, 255) << QColor(0, 0, 0);
+    QTest::newRow("dark") << QColor(30, 30, 30) << QColor(230, 230, 230);
+}
+
+// Read-only text stands apart from editable text and from the background, and
+// the invalid mark is red on either theme.
+void PaletteWidgetTest::coloursComeFromThePalette() {
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    QPalette palette = session.view()->palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    session.view()->setPalette(palette);
+    auto lightness = [](const QColor& colour) { return colour.lightness(); };
+
+    const QStyleOptionViewItem editable =
+        session.cellOption(session.cell(width, ParameterTableModel::kNameColumn));
+    const QStyleOptionViewItem readOnly =
+        session.cellOption(session.cell(width, ParameterTableModel::kValueColumn));
+    QCOMPARE(editable.palette.color(QPalette::Text), text);
+    const int readOnlyText = lightness(readOnly.palette.color(QPalette::Text));
+    QVERIFY(std::abs(readOnlyText - lightness(base)) > 100);
+    QVERIFY(std::abs(readOnlyText - lightness(text)) > 60);
+
+    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "2wide");
+    const QStyleOptionViewItem marked =
+        session.cellOption(session.cell(width, ParameterTableModel::kNameColumn));
+    const QColor mark = marked.backgroundBrush.color();
+    QVERIFY(mark.red() > mark.green() + 60);
+    QVERIFY(std::abs(lightness(mark) - lightness(text)) > 60);
+    QVERIFY(marked.palette.color(QPalette::Highlight).red() >
+            palette.color(QPalette::Highlight).red());
 }
 
 QTEST_MAIN(PaletteWidgetTest)

@@ -1,11 +1,13 @@
 // tst_parameter_table_model.cpp - the Qt palette's table model as the framework drives it.
 //
-// Every test counts the model's signals: a single change must reach the views
-// as one row's dataChanged, an insertion or removal as its own rows, and only a
-// rebuild as a reset.
+// Every test counts the signals that reach the view, which come from the filter
+// model over the table: a single change must reach the view as one row's
+// dataChanged, an insertion or removal as its own rows, and only a rebuild as a
+// reset.
 #include "ErrorTaskDialog.h"
 #include "PaletteTestKit.h"
 #include "PaletteWidget.h"
+#include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include <zrparameter/testing/TestProperty.h>
@@ -26,7 +28,7 @@ namespace {
 // Every signal through which a model tells its views of a change.
 class ModelSignals {
 public:
-    explicit ModelSignals(ParameterTableModel& model)
+    explicit ModelSignals(QAbstractItemModel& model)
         : changed(&model, &QAbstractItemModel::dataChanged),
           inserted(&model, &QAbstractItemModel::rowsInserted),
           removed(&model, &QAbstractItemModel::rowsRemoved),
@@ -55,7 +57,7 @@ public:
     QSignalSpy headers;
 };
 
-QStringList names(const ParameterTableModel& model) {
+QStringList names(const QAbstractItemModel& model) {
     QStringList list;
     for (int row = 0; row < model.rowCount(); ++row)
         list << model.index(row, ParameterTableModel::kNameColumn).data().toString();
@@ -79,6 +81,10 @@ private slots:
     void onlyTheShownCollectionFillsTheTable();
     void unregisteringTheShownCollectionEmptiesTheTable();
     void deletionsStillArriveOnceTheTableIsGone();
+    void nestedLocksNest();
+    void aDeletionThatEndsALockLeavesNoDeadRow();
+    void aCollectionSwitchUnderTheLockLeavesNoDeadRow();
+    void aNewManagerStartsThePaletteAfresh();
 };
 
 void ParameterTableModelTest::columnsComeFromTheCollectionAndItsEnablers() {
@@ -93,7 +99,7 @@ void ParameterTableModelTest::columnsComeFromTheCollectionAndItsEnablers() {
     collection.add(L"b", L"2"); // has neither property
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     QCOMPARE(model.columnCount(), 6);
     QStringList titles;
@@ -135,13 +141,20 @@ void ParameterTableModelTest::aParameterValueSetOffersTheExpressions() {
     collection.add(L"b", L"4");
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     const QModelIndex expression = model.index(0, ParameterTableModel::kExpressionColumn);
 
-    QCOMPARE(model.choices(expression), QStringList({"2", "3"}));
-    QVERIFY(model.choices(model.index(1, ParameterTableModel::kExpressionColumn)).isEmpty());
+    QCOMPARE(expression.data(ParameterTableModel::kChoicesRole).toStringList(),
+             QStringList({"2", "3"}));
+    QVERIFY(model.index(1, ParameterTableModel::kExpressionColumn)
+                .data(ParameterTableModel::kChoicesRole)
+                .toStringList()
+                .isEmpty());
     // The Value column takes no edits, so it offers nothing either.
-    QVERIFY(model.choices(model.index(0, ParameterTableModel::kValueColumn)).isEmpty());
+    QVERIFY(model.index(0, ParameterTableModel::kValueColumn)
+                .data(ParameterTableModel::kChoicesRole)
+                .toStringList()
+                .isEmpty());
 
     QVERIFY(model.setData(expression, 1, ParameterTableModel::kChoiceRole));
     QCOMPARE(a->getExpression().toUtf8(), std::string("3"));
@@ -155,16 +168,38 @@ void ParameterTableModelTest::aRenameAmongTenThousandTouchesOneRow() {
         collection.add(QStringLiteral("p%1").arg(i).toStdWString().c_str());
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     QCOMPARE(model.rowCount(), 10000);
 
+    // Both the table and the filter model over it pass on one row's change.
     ModelSignals spy(model);
+    ModelSignals tableSpy(session.palette.table());
     QCOMPARE(collection.at(6543)->setName(L"renamed"), Zrk::statusOk);
 
     QCOMPARE(spy.total(), 1);
     QCOMPARE(spy.changed.count(), 1);
     QCOMPARE(spy.changedRows(0), std::make_pair(6543, 6543));
+    QCOMPARE(tableSpy.total(), 1);
+    QCOMPARE(tableSpy.changedRows(0), std::make_pair(6543, 6543));
     QCOMPARE(model.index(6543, 0).data().toString(), QString("renamed"));
+
+    // With a search that keeps scattered rows, the change reaches the view in
+    // the row that shows it.
+    QTest::keyClicks(session.palette.widget()->searchField(), "p65");
+    QCOMPARE(model.rowCount(), 110); // p65, p650..p659, p6500..p6599 but the renamed p6543
+    const int shown = model.rowOf(collection.at(6544));
+    QCOMPARE(model.index(shown, 0).data().toString(), QString("p6544"));
+    spy.clear();
+    tableSpy.clear();
+    QCOMPARE(collection.at(6544)->setExpression(L"2"), Zrk::statusOk);
+    QCOMPARE(spy.total(), 1);
+    QCOMPARE(spy.changedRows(0), std::make_pair(shown, shown));
+    QCOMPARE(tableSpy.total(), 1);
+    QCOMPARE(tableSpy.changedRows(0), std::make_pair(6544, 6544));
+    // A parameter that the search hides changes nothing on screen.
+    spy.clear();
+    QCOMPARE(collection.at(12)->setExpression(L"3"), Zrk::statusOk);
+    QCOMPARE(spy.total(), 0);
 }
 
 void ParameterTableModelTest::aChangeThatChangesNothingSendsNothing() {
@@ -172,7 +207,7 @@ void ParameterTableModelTest::aChangeThatChangesNothingSendsNothing() {
     collection.add(L"a", L"1");
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     ModelSignals spy(model);
     QVERIFY(model.setData(model.index(0, ParameterTableModel::kNameColumn), "a"));
@@ -187,7 +222,7 @@ void ParameterTableModelTest::locksHoldChangesAndApplyThemOnceReleased() {
         collection.add(name);
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     ModelSignals spy(model);
     session.manager().setESWUpdateLock(true);
@@ -225,7 +260,7 @@ void ParameterTableModelTest::deletionsRemoveTheirRowsOnly() {
         collection.add(name);
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     ModelSignals spy(model);
     ZrArray<ZrParameter*> doomed;
@@ -248,7 +283,7 @@ void ParameterTableModelTest::forcedRefreshRebuildsOnce() {
     collection.add(L"a");
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     ColumnEnabler later;
     later.columns.append(ZrColumnHeaderProperty{L"Extra", L"Extra", 0, false});
     collection.addPropertyEnabler(&later);
@@ -268,7 +303,7 @@ void ParameterTableModelTest::searchPatternFiltersByName() {
         collection.add(name);
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     QLineEdit* search = session.palette.widget()->searchField();
 
     QTest::keyClicks(search, "TH");
@@ -295,7 +330,7 @@ void ParameterTableModelTest::onlyTheShownCollectionFillsTheTable() {
     session.showCollection(shown);
     CImageList images;
     session.manager().registerCollection(&other, images);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     ModelSignals spy(model);
     other.add(L"b");
@@ -315,11 +350,11 @@ void ParameterTableModelTest::unregisteringTheShownCollectionEmptiesTheTable() {
     collection.add(L"b");
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
 
     session.manager().unRegisterCollection(&collection);
     QCOMPARE(model.rowCount(), 0);
-    QVERIFY(model.collection() == nullptr);
+    QVERIFY(session.palette.table().collection() == nullptr);
     // Neither the manager nor the palette is left listening to it.
     QCOMPARE(collection.reactors().length(), 0);
 }
@@ -330,7 +365,7 @@ void ParameterTableModelTest::deletionsStillArriveOnceTheTableIsGone() {
         collection.add(name);
     PaletteSession session;
     session.showCollection(collection);
-    ParameterTableModel& model = session.palette.model();
+    ParameterFilterModel& model = session.palette.model();
     ZrApParameterManagerESW* bridge = ZrApParameterManagerESW::instance();
     QVERIFY(!bridge->isListControlDeleted());
 
@@ -342,6 +377,153 @@ void ParameterTableModelTest::deletionsStillArriveOnceTheTableIsGone() {
     doomed.append(collection.at(1));
     session.manager().deleteParameters(doomed);
     QCOMPARE(names(model), QStringList({"a", "c"}));
+}
+
+// The host's lock and the bracket that a deletion of several parameters puts
+// around itself are two locks: the inner one's end must not release the outer.
+void ParameterTableModelTest::nestedLocksNest() {
+    OwningCollection collection;
+    for (const wchar_t* name : {L"a", L"b", L"c", L"d", L"e"})
+        collection.add(name);
+    PaletteSession session;
+    session.showCollection(collection);
+    ParameterFilterModel& model = session.palette.model();
+
+    ModelSignals spy(model);
+    session.manager().setESWUpdateLock(true);
+    collection.at(0)->setName(L"a2");
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(collection.at(3));
+    doomed.append(collection.at(4));
+    session.manager().deleteParameters(doomed);
+    QCOMPARE(spy.changed.count(), 0);
+    QCOMPARE(spy.removed.count(), 1);
+    QCOMPARE(model.rowCount(), 3);
+
+    // The host's own locks nest too.
+    session.manager().setESWUpdateLock(true);
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(spy.changed.count(), 0);
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(spy.changed.count(), 1);
+    QCOMPARE(names(model), QStringList({"a2", "b", "c"}));
+    // A release without a lock changes nothing, and the next lock holds.
+    session.manager().setESWUpdateLock(false);
+    session.manager().setESWUpdateLock(true);
+    collection.at(1)->setName(L"b2");
+    QCOMPARE(spy.changed.count(), 1);
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(spy.changed.count(), 2);
+}
+
+namespace {
+
+// A plug-in's reactor that asks for a rebuild while a deletion is under way.
+class RefreshOnDeletion : public ZrParameterCollectionReactor {
+public:
+    void parametersToBeDeleted(const ZrArray<ZrParameter*>&) override {
+        ZrParameterManager::getInstance().refreshESW(true);
+    }
+};
+
+} // namespace
+
+// The collection drops the deleted entries only after the palette's lock ends,
+// so a rebuild that waited for the lock must not read them back (ASan shows the
+// use of the freed parameters).
+void ParameterTableModelTest::aDeletionThatEndsALockLeavesNoDeadRow() {
+    OwningCollection collection;
+    for (int i = 0; i < 39; ++i)
+        collection.add(QStringLiteral("p%1").arg(i).toStdWString().c_str());
+    PaletteSession session;
+    session.showCollection(collection);
+    ParameterFilterModel& model = session.palette.model();
+
+    session.manager().setESWUpdateLock(true);
+    session.manager().refreshESW(true);
+    QTest::keyClicks(session.palette.widget()->searchField(), "p3");
+    ZrParameter* added = collection.add(L"p39");
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(added);
+    doomed.append(added);
+    session.manager().deleteParameters(doomed);
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(names(model),
+             QStringList({"p3", "p30", "p31", "p32", "p33", "p34", "p35", "p36", "p37", "p38"}));
+
+    // A rebuild asked for during the deletion, with no lock of the host's, whether
+    // the deletion brackets itself (two parameters) or not (one).
+    RefreshOnDeletion refresher;
+    collection.addReactor(&refresher);
+    for (int count : {2, 1}) {
+        ZrArray<ZrParameter*> gone;
+        for (int i = 0; i < count; ++i)
+            gone.append(collection.at(collection.getParameters().length() - 1 - i));
+        session.manager().deleteParameters(gone);
+        for (int row = 0; row < model.rowCount(); ++row)
+            QVERIFY(collection.getParameters().contains(model.parameterAt(row)));
+    }
+    QCOMPARE(names(model), QStringList({"p3", "p30", "p31", "p32", "p33", "p34", "p35"}));
+    collection.removeReactor(&refresher);
+}
+
+// Under the host's lock the palette moves to another collection; a row of the
+// old one, deleted then, must not stay behind.
+void ParameterTableModelTest::aCollectionSwitchUnderTheLockLeavesNoDeadRow() {
+    OwningCollection first(L"A");
+    OwningCollection second(L"B");
+    first.add(L"a1");
+    first.add(L"a2");
+    second.add(L"b1");
+    PaletteSession session;
+    session.showCollection(first);
+    CImageList images;
+    session.manager().registerCollection(&second, images);
+    ParameterFilterModel& model = session.palette.model();
+
+    session.manager().setESWUpdateLock(true);
+    session.manager().setActiveCollection(&second);
+    QCOMPARE(names(model), QStringList({"b1"}));
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(first.at(0));
+    session.manager().deleteParameters(doomed);
+    QCOMPARE(names(model), QStringList({"b1"}));
+    session.manager().setESWUpdateLock(false);
+    QCOMPARE(names(model), QStringList({"b1"}));
+    session.manager().setActiveCollection(&first);
+    QCOMPARE(names(model), QStringList({"a2"}));
+}
+
+void ParameterTableModelTest::aNewManagerStartsThePaletteAfresh() {
+    OwningCollection first(L"A");
+    OwningCollection second(L"B");
+    first.add(L"a1");
+    second.add(L"b1");
+    PaletteSession session;
+    session.showCollection(first);
+    ParameterFilterModel& model = session.palette.model();
+
+    ZrParameterManager::destroy();
+    QCOMPARE(model.rowCount(), 0);
+    // The new manager shows nothing of the old one's and is heard, wherever it lands.
+    session.manager();
+    QVERIFY(session.palette.table().collection() == nullptr);
+    QCOMPARE(first.reactors().length(), 0);
+    session.showCollection(second);
+    QCOMPARE(names(model), QStringList({"b1"}));
+    session.manager().unRegisterCollection(&second);
+    QVERIFY(session.palette.table().collection() == nullptr);
+    QCOMPARE(second.reactors().length(), 0);
+
+    // An active collection that is not registered is shown once it is, with its changes.
+    session.manager().setActiveCollection(&first);
+    QCOMPARE(model.rowCount(), 0);
+    CImageList images;
+    session.manager().registerCollection(&first, images);
+    QCOMPARE(names(model), QStringList({"a1"}));
+    ModelSignals spy(model);
+    first.at(0)->setName(L"a1x");
+    QCOMPARE(spy.changed.count(), 1);
 }
 
 QTEST_MAIN(ParameterTableModelTest)

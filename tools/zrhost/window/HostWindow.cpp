@@ -14,6 +14,8 @@
 #include <zrparameter/host/os/ZrOs.h>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 HostWindow::HostWindow(CommandLineSession& session, std::ostringstream& output,
                        QDockWidget* palette)
@@ -74,12 +76,19 @@ bool HostWindow::saveScreenshot(const QString& file) {
     return grab().save(file, "PNG");
 }
 
+// Qt reads options of its own (-plugin among them): it gets none of zrhost's,
+// only those in ZR_QT_OPTIONS, such as "-style fusion -stylesheet dark.qss".
 QtWindowHost::QtWindowHost() {
-    // Qt reads options of its own (-plugin among them): it gets none of zrhost's.
-    static int argc = 1;
-    static char name[] = "zrhost";
-    static char* argv[] = {name, nullptr};
-    mpApplication = std::make_unique<QApplication>(argc, argv);
+    static std::vector<std::string> options{"zrhost"};
+    for (const QString& option :
+         qEnvironmentVariable("ZR_QT_OPTIONS").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        options.push_back(option.toStdString());
+    static std::vector<char*> argv;
+    for (std::string& option : options)
+        argv.push_back(option.data());
+    argv.push_back(nullptr);
+    static int argc = static_cast<int>(options.size());
+    mpApplication = std::make_unique<QApplication>(argc, argv.data());
 }
 
 QtWindowHost::~QtWindowHost() = default;

@@ -4,6 +4,7 @@
 // screenshot comes from the zrhost program itself, as the README's does.
 #include "ErrorTaskDialog.h"
 #include "HostWindow.h"
+#include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "QtPalette.h"
 #include "SamplePlugin.h"
