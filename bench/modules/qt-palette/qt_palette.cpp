@@ -6,9 +6,9 @@
 // clearing a search must grow linearly with the number of parameters. Each
 // measured step includes the repaint that it causes (the event loop runs once
 // after it).
-#include "BenchParameter.h"
 #include "PaletteWidget.h"
 #include "QtPalette.h"
+#include <zrparameter/testing/AcceptingParameter.h>
 
 #include <zrparameter/ZrParameters.h>
 
@@ -36,10 +36,10 @@ public:
 };
 
 // Parameters named p0, p1, ..., not yet in a collection.
-std::vector<std::unique_ptr<BenchParameter>> makeParameters(int count) {
-    std::vector<std::unique_ptr<BenchParameter>> parameters;
+std::vector<std::unique_ptr<ZrTest::AcceptingParameter>> makeParameters(int count) {
+    std::vector<std::unique_ptr<ZrTest::AcceptingParameter>> parameters;
     for (int i = 0; i < count; ++i) {
-        parameters.push_back(std::make_unique<BenchParameter>());
+        parameters.push_back(std::make_unique<ZrTest::AcceptingParameter>());
         parameters.back()->setName(ZrString::fromUtf8("p" + std::to_string(i)));
     }
     return parameters;
@@ -76,7 +76,8 @@ void BM_RenameInShownCollection(benchmark::State& state) {
     QApplication::processEvents();
 
     // A row the view shows, so that its repaint is part of the cost.
-    BenchParameter* renamed = parameters[static_cast<std::size_t>(std::min(count - 1, 3))].get();
+    ZrTest::AcceptingParameter* renamed =
+        parameters[static_cast<std::size_t>(std::min(count - 1, 3))].get();
     const ZrString names[2] = {L"first", L"second"};
     int turn = 0;
     for (auto _ : state) {

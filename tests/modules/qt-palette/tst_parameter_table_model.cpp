@@ -89,7 +89,7 @@ private slots:
 
 void ParameterTableModelTest::columnsComeFromTheCollectionAndItsEnablers() {
     OwningCollection collection;
-    collection.columns.append(ZrColumnHeaderProperty{L"Description", L"Description", 30, false});
+    collection.columns->append(ZrColumnHeaderProperty{L"Description", L"Description", 30, false});
     ColumnEnabler enabler;
     enabler.columns.append(ZrColumnHeaderProperty{L"Type", L"Kind", 0, true});
     collection.addPropertyEnabler(&enabler);
