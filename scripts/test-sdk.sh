@@ -16,7 +16,7 @@ fail() {
   exit 1
 }
 
-"$root/scripts/install-deps.sh" cmake g++ make pkg-config
+"$root/scripts/install-deps.sh" cmake g++ make nlohmann-json3-dev pkg-config
 
 echo "-- build and install into $prefix"
 rm -rf "$prefix" "$work"
