@@ -191,6 +191,8 @@ ZrParameterRecord parameterOf(const Json& json, const std::string& where) {
     ofKind(json, Json::value_t::object, "an object", where);
     ZrParameterRecord parameter;
     parameter.name = textField(json, "name", where);
+    if (parameter.name.isEmpty())
+        fail(where + ".name", "a parameter needs a name");
     parameter.expression = textField(json, "expression", where);
     if (json.contains("description"))
         parameter.description = textField(json, "description", where);

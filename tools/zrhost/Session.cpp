@@ -471,6 +471,7 @@ void Session::open(const Words& w) {
         error("cannot open " + file + ": " + why.toUtf8());
         return;
     }
+    forgetCurrentRow();
     std::vector<ZrRefusedItem> refused;
     const Zrk::ErrorStatus status =
         ZrParameterRecords::openInto(ZrParameterManager::getInstance(), record, refused);
@@ -485,6 +486,7 @@ void Session::open(const Words& w) {
 }
 
 void Session::replay(bool undo) {
+    forgetCurrentRow();
     std::vector<ZrRefusedItem> refused;
     const char* what = undo ? "undo" : "redo";
     if ((undo ? mpJournal->undo(refused) : mpJournal->redo(refused)) != Zrk::statusOk) {
@@ -496,6 +498,12 @@ void Session::replay(bool undo) {
              << Zrk::statusName(item.status) << ")\n";
     mOut << what << " done: " << mpJournal->undoCount() << " to undo, " << mpJournal->redoCount()
          << " to redo\n";
+}
+
+// Changes that no row stands for: a refusal marks no row.
+void Session::forgetCurrentRow() {
+    if (mContext.palette.available())
+        mContext.palette.setCurrentRow(nullptr);
 }
 
 void Session::help() {

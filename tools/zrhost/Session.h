@@ -100,6 +100,7 @@ private:
     void save(const Words& w);
     void open(const Words& w);
     void replay(bool undo);
+    void forgetCurrentRow();
     void help();
 
     SessionContext mContext;
