@@ -116,14 +116,16 @@ ZrString textField(const Json& object, const char* key, const std::string& where
     return text(field(object, key, where), where + "." + key);
 }
 
-// An integer of the JSON value within [low, high].
+// An integer of the JSON value within [low, high]; the library reads numbers
+// without a sign as unsigned, which may lie beyond any int64.
 std::int64_t integer(const Json& value, std::int64_t low, std::int64_t high,
                      const std::string& where) {
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
-                          : value.is_number_integer() && value.get<std::int64_t>() >= low &&
-                                value.get<std::int64_t>() <= high;
-    if (!fits)
+    bool fits = false;
+    if (value.is_number_unsigned())
+        fits = value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high);
+    else if (value.is_number_integer())
+        fits = value.get<std::int64_t>() <= high;
+    if (!fits || value.get<std::int64_t>() < low)
         fail(where,
              "expected an integer from " + std::to_string(low) + " to " + std::to_string(high));
     return value.get<std::int64_t>();
