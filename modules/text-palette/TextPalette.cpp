@@ -216,6 +216,7 @@ void TextPalette::draw() {
 
     std::vector<std::vector<std::string>> table;
     std::vector<std::string> header{" ", "Name", "Expression", "Value", "Groups"};
+    header.insert(header.end(), {"Type", "Description"});
     for (const ZrColumnHeaderProperty& column : columns)
         header.push_back(column.mTitle.toUtf8());
     table.push_back(header);
@@ -223,11 +224,17 @@ void TextPalette::draw() {
     const std::vector<ZrParameter*> collection = collectionRows();
     const std::vector<ZrParameter*> rows = visibleRows(collection);
     for (ZrParameter* parameter : rows) {
-        ZrString value;
+        ZrString value, typeName, description;
         parameter->getValueString(value);
-        std::vector<std::string> cells{
-            mInvalidRows.count(parameter) ? "!" : " ", parameter->getName().toUtf8(),
-            parameter->getExpression().toUtf8(), value.toUtf8(), groupNames(parameter)};
+        parameter->getTypeName(typeName);
+        parameter->getDescription(description);
+        std::vector<std::string> cells{mInvalidRows.count(parameter) ? "!" : " ",
+                                       parameter->getName().toUtf8(),
+                                       parameter->getExpression().toUtf8(),
+                                       value.toUtf8(),
+                                       groupNames(parameter),
+                                       typeName.toUtf8(),
+                                       description.toUtf8()};
         for (const ZrColumnHeaderProperty& column : columns)
             cells.push_back(propertyText(parameter, column.mName));
         table.push_back(cells);

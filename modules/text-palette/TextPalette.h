@@ -2,8 +2,9 @@
 //
 // The palette host of the palette module "ZrParameter.zmx". It keeps the rows the
 // model sends, and on refresh prints the visible ones as an aligned table:
-// name, expression, value, groups and the columns that the active collection
-// and its property enablers supply. Like every palette of this project it shows
+// name, expression, value, groups, type name and description (getTypeName,
+// getDescription) and the columns that the active collection and its property
+// enablers supply. Like every palette of this project it shows
 // the collection that the framework last named in activeCollectionChanged: rows
 // of other registered collections wait until theirs is the active one. The current group filter
 // applies; while the update or filter lock is held, drawing waits until it is released. A '!'

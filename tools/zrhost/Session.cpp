@@ -67,6 +67,7 @@ Session::Session(SessionContext context, std::ostream& out)
         {"rename", {3, 3, "rename NAME NEWNAME", bind(&Session::rename)}},
         {"expr", {3, 0, "expr NAME EXPRESSION", bind(&Session::expression)}},
         {"set", {4, 0, "set NAME PROPERTY TEXT", bind(&Session::property)}},
+        {"describe", {2, 0, "describe NAME [TEXT]", bind(&Session::describe)}},
         {"delete", {2, 0, "delete NAME [NAME...]", bind(&Session::remove)}},
         {"group", {3, 4, "group add|delete NAME | group rename OLD NEW", bind(&Session::group)}},
         {"join", {3, 3, "join NAME GROUP", [this](const Words& w) { membership(w, true); }}},
@@ -256,6 +257,11 @@ void Session::property(const Words& w) {
         return;
     }
     report("set", parameter->setProperty(ZrValueProperty(name, value)));
+}
+
+void Session::describe(const Words& w) {
+    if (ZrParameter* parameter = parameterNamed(w[1]))
+        report("describe", parameter->setDescription(wide(rest(w, 2))));
 }
 
 void Session::remove(const Words& w) {

@@ -83,6 +83,7 @@ private:
     void rename(const Words& w);
     void expression(const Words& w);
     void property(const Words& w);
+    void describe(const Words& w);
     void remove(const Words& w);
     void group(const Words& w);
     void membership(const Words& w, bool join);
