@@ -18,6 +18,13 @@ constexpr char kFormat[] = "zrparameter-collection";
 // root > parameters > parameter > properties > property: no value lies deeper.
 constexpr int kMaxDepth = 6;
 
+// A parameter name in the set of those seen; a type of this file, so that the
+// set's code is not exported with std's.
+struct Name {
+    std::wstring text;
+    bool operator<(const Name& other) const { return text < other.text; }
+};
+
 // What is wrong with a file, and where; caught in parse().
 struct FileError {
     std::string text;
@@ -229,12 +236,13 @@ ZrCollectionRecord collectionOf(const Json& root) {
     for (std::size_t i = 0; i < groups.size(); ++i)
         record.groups.push_back(text(groups[i], "groups[" + std::to_string(i) + "]"));
     const Json& parameters = array(root, "parameters", "the file");
-    std::set<std::wstring> names;
+    std::set<Name> names;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const std::string where = "parameters[" + std::to_string(i) + "]";
         record.parameters.push_back(parameterOf(parameters[i], where));
         const ZrString& name = record.parameters.back().name;
-        if (!names.emplace(name.kwszPtr(), static_cast<std::size_t>(name.length())).second)
+        if (!names.insert({std::wstring(name.kwszPtr(), static_cast<std::size_t>(name.length()))})
+                 .second)
             fail(where, "the name \"" + name.toUtf8() + "\" is given twice");
     }
     return record;

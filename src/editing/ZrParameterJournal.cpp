@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <deque>
 #include <map>
-#include <set>
 
 namespace {
 
@@ -34,6 +33,15 @@ struct Change {
 };
 
 using Step = std::vector<Change>;
+
+// A parameter as a key of the journal's map. A type of this file, so that the
+// map's code stays in the library instead of being exported with std's.
+struct Key {
+    const ZrParameter* parameter;
+    bool operator<(const Key& other) const {
+        return std::less<const ZrParameter*>()(parameter, other.parameter);
+    }
+};
 
 std::vector<short> groupsOf(const ZrParameter& parameter) {
     ZrArray<short> indexes;
@@ -166,7 +174,7 @@ private:
         mWatches.push_back(std::make_unique<CollectionWatch>(*this, collection));
         collection->addReactor(mWatches.back().get());
         for (ZrParameter* parameter : collection->getParameters())
-            if (parameter && !mIds.count(parameter))
+            if (parameter && !mIds.count(Key{parameter}))
                 bind(track(collection), parameter);
     }
 
@@ -178,7 +186,7 @@ private:
     }
 
     void added(ZrParameterCollection* collection, ZrParameter* parameter) {
-        if (!parameter || mIds.count(parameter))
+        if (!parameter || mIds.count(Key{parameter}))
             return;
         if (mReplaying) {
             // A parameter that a replay brings back: bound to its old id afterwards.
@@ -194,7 +202,7 @@ private:
 
     void toBeDeleted(ZrParameterCollection* collection, const ZrArray<ZrParameter*>& parameters) {
         for (ZrParameter* parameter : parameters) {
-            auto it = mIds.find(parameter);
+            auto it = mIds.find(Key{parameter});
             if (it == mIds.end())
                 continue;
             const std::size_t id = it->second;
@@ -230,7 +238,7 @@ private:
     }
     void propertyChanged(ZrParameter* parameter, const ZrParameterProperty* property) override {
         if (Tracked* tracked = trackedOf(parameter)) {
-            Change change(Kind::kProperty, mIds[parameter]);
+            Change change(Kind::kProperty, mIds[Key{parameter}]);
             change.property = property->getName();
             change.oldValue = tracked->pendingValue;
             change.newValue = property->value();
@@ -239,7 +247,7 @@ private:
     }
     void groupsChanged(ZrParameter* parameter, const ZrArray<short>& indexes) override {
         if (Tracked* tracked = trackedOf(parameter)) {
-            Change change(Kind::kGroups, mIds[parameter]);
+            Change change(Kind::kGroups, mIds[Key{parameter}]);
             change.oldGroups = tracked->groups;
             change.newGroups.assign(indexes.begin(), indexes.end());
             tracked->groups = change.newGroups;
@@ -263,7 +271,7 @@ private:
         for (Tracked& tracked : mTracked)
             if (tracked.collection == collection && tracked.live) {
                 tracked.live->removeReactor(this);
-                mIds.erase(tracked.live);
+                mIds.erase(Key{tracked.live});
                 tracked.live = nullptr;
             }
     }
@@ -275,19 +283,19 @@ private:
 
     void bind(std::size_t id, ZrParameter* parameter) {
         parameter->addReactor(this);
-        mIds[parameter] = id;
+        mIds[Key{parameter}] = id;
         mTracked[id].live = parameter;
         mTracked[id].groups = groupsOf(*parameter);
     }
 
     Tracked* trackedOf(const ZrParameter* parameter) {
-        auto it = mIds.find(parameter);
+        auto it = mIds.find(Key{parameter});
         return it == mIds.end() ? nullptr : &mTracked[it->second];
     }
 
     void textChanged(Kind kind, ZrParameter* parameter, const ZrString& newText) {
         if (Tracked* tracked = trackedOf(parameter)) {
-            Change change(kind, mIds[parameter]);
+            Change change(kind, mIds[Key{parameter}]);
             change.oldText = tracked->pendingText;
             change.newText = newText;
             record(std::move(change));
@@ -305,18 +313,18 @@ private:
     // A parameter added in a step is recorded whole as it stands at the step's
     // end, and one added and deleted again leaves nothing.
     void commit() {
-        std::set<std::size_t> added, deleted;
+        std::vector<bool> added(mTracked.size()), deleted(mTracked.size());
         for (const Change& change : mOpen) {
             if (change.kind == Kind::kAdded)
-                added.insert(change.id);
+                added[change.id] = true;
             else if (change.kind == Kind::kDeleted)
-                deleted.insert(change.id);
+                deleted[change.id] = true;
         }
         Step step;
         for (Change& change : mOpen) {
-            if (!added.count(change.id)) {
+            if (!added[change.id]) {
                 step.push_back(std::move(change));
-            } else if (change.kind == Kind::kAdded && !deleted.count(change.id)) {
+            } else if (change.kind == Kind::kAdded && !deleted[change.id]) {
                 change.record = ZrParameterRecords::capture(*mTracked[change.id].live,
                                                             mManager.getActiveGroupCollection());
                 step.push_back(std::move(change));
@@ -402,7 +410,7 @@ private:
     ZrParameterManager& mManager;
     std::vector<std::unique_ptr<CollectionWatch>> mWatches;
     std::vector<Tracked> mTracked; // by id
-    std::map<const ZrParameter*, std::size_t> mIds;
+    std::map<Key, std::size_t> mIds;
     std::deque<Step> mUndo;
     std::deque<Step> mRedo;
     Step mOpen;
