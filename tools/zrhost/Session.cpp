@@ -81,8 +81,6 @@ Session::Session(SessionContext context, std::ostream& out)
         {"hide", {1, 1, "hide", [this](const Words&) { showPalette(false); }}},
         {"list", {1, 1, "list", [this](const Words&) { list(); }}},
         {"collections", {1, 1, "collections", [this](const Words&) { collections(); }}},
-        {"save", {2, 0, "save FILE", bind(&Session::save)}},
-        {"open", {2, 0, "open FILE", bind(&Session::open)}},
         {"undo", {1, 1, "undo", [this](const Words&) { replay(true); }}},
         {"redo", {1, 1, "redo", [this](const Words&) { replay(false); }}},
         {"activate", {2, 0, "activate COLLECTION", bind(&Session::activate)}},
@@ -91,6 +89,10 @@ Session::Session(SessionContext context, std::ostream& out)
     };
     if (mContext.loadPlugin)
         mCommands.emplace("load", Command{2, 2, "load FILE", bind(&Session::load)});
+    if (mContext.fileCommands) {
+        mCommands.emplace("save", Command{2, 0, "save FILE", bind(&Session::save)});
+        mCommands.emplace("open", Command{2, 0, "open FILE", bind(&Session::open)});
+    }
 }
 
 Session::~Session() {

@@ -42,6 +42,9 @@ struct SessionContext {
     // Loads a plug-in module; false with `why` filled when it cannot. Without it
     // the session has no `load` command.
     std::function<bool(const std::string& file, std::string& why)> loadPlugin;
+    // Whether the session has `save` and `open`, which write and read files the
+    // user names; a harness that runs arbitrary scripts leaves them out.
+    bool fileCommands = false;
 };
 
 class Session : public CommandLineSession {

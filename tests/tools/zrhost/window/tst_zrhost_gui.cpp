@@ -110,6 +110,7 @@ void ZrhostGuiTest::menusSaveOpenUndoAndRedo() {
         SessionContext context;
         context.palette.setCurrentRow = &setCurrentRow;
         context.palette.setFilter = &setFilter;
+        context.fileCommands = true;
         std::ostringstream output;
         Session session(std::move(context), output);
         HostWindow window(session, output, palette.dock());
