@@ -260,7 +260,7 @@ Json parseJson(std::string_view text) {
         if (tooDeep)
             fail("the file", "nested deeper than " + std::to_string(kMaxDepth) + " levels");
         return root;
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) { // a syntax error, or a number too large
         fail("the file", std::string("not JSON (") + error.what() + ")");
     }
 }

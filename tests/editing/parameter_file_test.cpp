@@ -135,6 +135,7 @@ const DamagedFile kDamagedFiles[] = {
     {"a property a string",
      parameter(R"("name": "a", "expression": "1", "properties": ["p"], "groups": [])"),
      "parameters[0].properties[0]: expected an object"},
+    {"a number beyond any double", withProperty("real", "9007E99254740993"), "number overflow"},
     {"an unknown type", withProperty("colour", "1"), "unknown type \"colour\""},
     {"int16 out of range", withProperty("int16", "40000"),
      "properties[0].value: expected an integer from -32768 to 32767"},
