@@ -66,7 +66,7 @@ check_library() {
   echo "check-abi: $name has compatible additions only; record them with scripts/check-abi.sh --update"
 }
 
-"$root/scripts/install-deps.sh" cmake g++ make abigail-tools
+"$root/scripts/install-deps.sh" cmake g++ make nlohmann-json3-dev abigail-tools
 
 # Debug information is what abidw reads the types from. Source paths are recorded relative to
 # the checkout, so that the baseline does not depend on where it was made.

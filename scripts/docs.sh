@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-docs}
 
-"$root/scripts/install-deps.sh" cmake g++ make doxygen
+"$root/scripts/install-deps.sh" cmake g++ make nlohmann-json3-dev doxygen
 
 # The reference needs only the library's sources configured, nothing built.
 cmake -S "$root" -B "$build" -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUILD_PROGRAMS=OFF \

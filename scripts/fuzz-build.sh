@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-fuzz}
 
-"$root/scripts/install-deps.sh" cmake make clang libclang-rt-14-dev
+"$root/scripts/install-deps.sh" cmake make clang libclang-rt-14-dev nlohmann-json3-dev
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZR_BUILD_FUZZ=ON -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=OFF -DZR_BUILD_PROGRAMS=OFF >/dev/null

@@ -17,7 +17,7 @@ fail() {
   exit 1
 }
 
-"$root/scripts/install-deps.sh" cmake g++ make pkg-config libgtest-dev
+"$root/scripts/install-deps.sh" cmake g++ make nlohmann-json3-dev pkg-config doxygen libgtest-dev
 
 echo "-- build and install into $prefix"
 rm -rf "$prefix" "$work"
@@ -40,6 +40,11 @@ echo "$installed" | xargs -P "$jobs" -I{} sh -c \
      -fsyntax-only -I "$1/include" -x c++ - || { echo "not self-contained: {}" >&2; exit 255; }' \
   sh "$prefix" || fail "an installed header does not compile on its own"
 echo "$(echo "$installed" | wc -l) headers, each self-contained"
+
+echo "-- the API reference is installed"
+[ -f "$prefix/share/doc/ZrParameter/reference/index.html" ] ||
+  fail "no API reference in share/doc/ZrParameter/reference"
+echo "share/doc/ZrParameter/reference/index.html"
 
 echo "-- internal declarations are not exported"
 if g++ -std=c++20 -I "$root/src" -I "$prefix/include" "$root/tests/package/internal_symbols.cpp" \

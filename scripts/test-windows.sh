@@ -14,7 +14,7 @@ build=${1:-$root/build-mingw}
 
 # Wine's recommended packages (Mono, Gecko, fonts of every script) are not needed here.
 "$root/scripts/install-deps.sh" --no-recommends cmake make g++-mingw-w64-x86-64-posix \
-  binutils-mingw-w64-x86-64 wine wine64 googletest
+  binutils-mingw-w64-x86-64 wine wine64 googletest nlohmann-json3-dev
 
 jobs=$(nproc)
 [ "$jobs" -gt 6 ] && jobs=6

@@ -56,12 +56,12 @@ Zrk::ErrorStatus UserCollection::deleteParametersInternal(const ZrArray<ZrParame
 
 Zrk::ErrorStatus
 UserCollection::getSupportedPropertiesInternal(ZrArray<ZrColumnHeaderProperty>& properties) const {
-    properties.append(ZrColumnHeaderProperty{kDescription, L"Description", 0, false});
+    properties.append(ZrColumnHeaderProperty{kNote, L"Note", 0, false});
     return Zrk::statusOk;
 }
 
-void TypeColumnEnabler::addSupportedProperties(ZrArray<ZrColumnHeaderProperty>& properties) {
-    properties.append(ZrColumnHeaderProperty{kType, L"Type", 0, true});
+void OriginColumnEnabler::addSupportedProperties(ZrArray<ZrColumnHeaderProperty>& properties) {
+    properties.append(ZrColumnHeaderProperty{kOrigin, L"Origin", 0, true});
 }
 
 } // namespace Sample

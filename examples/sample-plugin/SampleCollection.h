@@ -3,7 +3,7 @@
 // The collection creates user parameters and deletes them for real; it refuses
 // to delete a parameter that a remaining parameter's expression still names and
 // shows why in the palette's error dialog. It keeps its parameters' values.
-// It shows a "Description" column; the enabler adds a "Type" column.
+// It shows a "Note" column; the enabler adds an "Origin" column.
 #pragma once
 
 #include "SampleValues.h"
@@ -33,7 +33,7 @@ private:
     mutable ValueTable mValues;
 };
 
-class TypeColumnEnabler : public ZrParameterPropertyEnabler {
+class OriginColumnEnabler : public ZrParameterPropertyEnabler {
 public:
     void addSupportedProperties(ZrArray<ZrColumnHeaderProperty>& properties) override;
 };

@@ -20,8 +20,8 @@ ZrString concat(const std::string& a, const char* b) {
 } // namespace
 
 UserParameter::UserParameter(UserCollection& owner) : ZrParameter(&owner), mCollection(owner) {
-    addProperty(new TextProperty(kDescription, ZrString()));
-    addProperty(new TextProperty(kType, L"User", true));
+    addProperty(new TextProperty(kNote, ZrString()));
+    addProperty(new TextProperty(kOrigin, L"User", true));
 }
 
 Zrk::ErrorStatus UserParameter::getHighlightObjectId(ZrDbObjectId& id) {
@@ -30,13 +30,18 @@ Zrk::ErrorStatus UserParameter::getHighlightObjectId(ZrDbObjectId& id) {
 }
 
 Zrk::ErrorStatus UserParameter::getDescription(ZrString& description) const {
-    const ZrParameterProperty* property = getProperty(kDescription);
-    description = property ? property->value().textValue() : ZrString();
+    description = mDescription;
     return Zrk::statusOk;
 }
 
+// The description has no change protocol of its own; the palettes redraw the
+// row when they hear that the parameter was modified.
 Zrk::ErrorStatus UserParameter::setDescription(const ZrString& description) {
-    return setProperty(TextProperty(kDescription, description));
+    if (description.compare(mDescription) != 0) {
+        mDescription = description;
+        notifyParameterModified();
+    }
+    return Zrk::statusOk;
 }
 
 Zrk::ErrorStatus UserParameter::getValue(ZrDbEvalVariant& value) {

@@ -6,7 +6,8 @@
 // Values are the collection's to compute and keep (ValueTable).
 // Membership of a group needs the group to exist in the registered group
 // collection, and a parameter belongs to two groups at most. Every parameter carries a
-// "Description" and a read-only "Type".
+// "Note" and a read-only "Origin"; its description is its own text, told to the
+// reactors as a modification.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>
@@ -42,6 +43,7 @@ protected:
 
 private:
     UserCollection& mCollection;
+    ZrString mDescription;
 };
 
 } // namespace Sample

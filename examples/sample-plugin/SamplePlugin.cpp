@@ -4,7 +4,7 @@
 namespace Sample {
 
 Plugin::Plugin() : mCollection(L"Drawing1"), mImages(1) {
-    mCollection.addPropertyEnabler(&mTypeColumn);
+    mCollection.addPropertyEnabler(&mOriginColumn);
 }
 
 Plugin::~Plugin() {

@@ -25,7 +25,7 @@ public:
 private:
     UserCollection mCollection;
     UserGroupCollection mGroups;
-    TypeColumnEnabler mTypeColumn;
+    OriginColumnEnabler mOriginColumn;
     CImageList mImages;
     bool mStarted = false;
 };

@@ -1,15 +1,16 @@
 // SampleProperty.h - the sample plug-in's text property.
 //
-// A named text value. "Description" is editable; "Type" is read-only, and its
-// applyValue refuses every change.
+// A named text value. "Note" is editable; "Origin" is read-only, and its
+// applyValue refuses every change. Neither is the parameter's description or
+// type name, which the palettes show from getDescription and getTypeName.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>
 
 namespace Sample {
 
-inline constexpr const wchar_t* kDescription = L"Description";
-inline constexpr const wchar_t* kType = L"Type";
+inline constexpr const wchar_t* kNote = L"Note";
+inline constexpr const wchar_t* kOrigin = L"Origin";
 
 class TextProperty : public ZrParameterProperty {
 public:

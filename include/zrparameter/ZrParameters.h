@@ -35,6 +35,7 @@
 #include <zrparameter/model/ZrParameterProperty.h>
 #include <zrparameter/model/ZrParameterReactor.h>
 #include <zrparameter/model/ZrParameterValueSet.h>
+#include <zrparameter/model/ZrValueProperty.h>
 #include <zrparameter/testing/ZrParameterProtocolChecker.h>
 
 #include <zrparameter/collections/ZrParameterCollection.h>
@@ -56,6 +57,9 @@
 #include <zrparameter/editing/ZrApDocLock.h>
 #include <zrparameter/editing/ZrParameterUtil.h>
 #include <zrparameter/editing/ZrParameterUtilDialogs.h>
+#include <zrparameter/editing/ZrParameterFile.h>
+#include <zrparameter/editing/ZrParameterJournal.h>
+#include <zrparameter/editing/ZrParameterRecord.h>
 #include <zrparameter/editing/ZrPmUndoBracket.h>
 
 #include <zrparameter/hostdialogs/ZrApHostDialog.h>

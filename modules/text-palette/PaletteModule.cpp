@@ -22,8 +22,10 @@ TextPalette& palette() {
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
     if (message == ZrRx::kInitAppMsg)
         ZrApParameterManagerESW::instance()->setHost(&palette());
-    else if (message == ZrRx::kUnloadAppMsg)
+    else if (message == ZrRx::kUnloadAppMsg) {
         ZrApParameterManagerESW::instance()->setHost(nullptr);
+        palette().detach(); // its code goes with the module
+    }
     return ZrRx::kRetOK;
 }
 

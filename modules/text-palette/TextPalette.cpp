@@ -35,8 +35,21 @@ void printTable(std::FILE* out, const std::vector<std::vector<std::string>>& row
 
 } // namespace
 
-void TextPalette::initialize(ZrParameterManager*) {
+void TextPalette::initialize(ZrParameterManager* manager) {
     std::fprintf(mpOut, "[palette] attached to the parameter manager\n");
+    // The manager forgets its active collection at unregistration without a
+    // word to the palette; its reactors hear of it.
+    manager->addReactor(this);
+}
+
+void TextPalette::detach() {
+    if (ZrParameterManager* manager = ZrParameterManager::mpParamManager)
+        manager->removeReactor(this);
+}
+
+void TextPalette::collectionToBeUnregistered(ZrParameterCollection* collection) {
+    if (collection == mpActiveCollection)
+        activeCollectionChanged(nullptr);
 }
 
 bool TextPalette::show(bool show, bool) {
@@ -172,11 +185,23 @@ std::string TextPalette::groupNames(const ZrParameter* parameter) const {
     return text;
 }
 
-std::vector<ZrParameter*> TextPalette::visibleRows() {
-    if (!mpFilter)
-        return mRows;
-    ZrArray<ZrParameter*> all;
+std::vector<ZrParameter*> TextPalette::collectionRows() const {
+    if (!mpActiveCollection)
+        return {};
+    const ZrArray<ZrParameter*>& listed = mpActiveCollection->getParameters();
+    const std::set<const ZrParameter*> shown(listed.begin(), listed.end());
+    std::vector<ZrParameter*> rows;
     for (ZrParameter* row : mRows)
+        if (shown.count(row))
+            rows.push_back(row);
+    return rows;
+}
+
+std::vector<ZrParameter*> TextPalette::visibleRows(const std::vector<ZrParameter*>& rows) {
+    if (!mpFilter)
+        return rows;
+    ZrArray<ZrParameter*> all;
+    for (ZrParameter* row : rows)
         all.append(row);
     ZrArray<ZrParameter*> passed;
     mpFilter->filterParameters(all, passed);
@@ -191,24 +216,32 @@ void TextPalette::draw() {
 
     std::vector<std::vector<std::string>> table;
     std::vector<std::string> header{" ", "Name", "Expression", "Value", "Groups"};
+    header.insert(header.end(), {"Type", "Description"});
     for (const ZrColumnHeaderProperty& column : columns)
         header.push_back(column.mTitle.toUtf8());
     table.push_back(header);
 
-    const std::vector<ZrParameter*> rows = visibleRows();
+    const std::vector<ZrParameter*> collection = collectionRows();
+    const std::vector<ZrParameter*> rows = visibleRows(collection);
     for (ZrParameter* parameter : rows) {
-        ZrString value;
+        ZrString value, typeName, description;
         parameter->getValueString(value);
-        std::vector<std::string> cells{
-            mInvalidRows.count(parameter) ? "!" : " ", parameter->getName().toUtf8(),
-            parameter->getExpression().toUtf8(), value.toUtf8(), groupNames(parameter)};
+        parameter->getTypeName(typeName);
+        parameter->getDescription(description);
+        std::vector<std::string> cells{mInvalidRows.count(parameter) ? "!" : " ",
+                                       parameter->getName().toUtf8(),
+                                       parameter->getExpression().toUtf8(),
+                                       value.toUtf8(),
+                                       groupNames(parameter),
+                                       typeName.toUtf8(),
+                                       description.toUtf8()};
         for (const ZrColumnHeaderProperty& column : columns)
             cells.push_back(propertyText(parameter, column.mName));
         table.push_back(cells);
     }
 
     std::string title = "[palette] " + std::to_string(rows.size()) + " of " +
-                        std::to_string(mRows.size()) + " parameters";
+                        std::to_string(collection.size()) + " parameters";
     if (auto* group = dynamic_cast<ZrParameterGroupFilter*>(mpFilter)) {
         ZrString name;
         group->getGroupName(name);

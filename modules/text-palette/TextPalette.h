@@ -2,11 +2,14 @@
 //
 // The palette host of the palette module "ZrParameter.zmx". It keeps the rows the
 // model sends, and on refresh prints the visible ones as an aligned table:
-// name, expression, value, groups and the columns that the active collection
-// and its property enablers supply. The current group filter applies; while
-// the update or filter lock is held, drawing waits until it is released.
-// A '!' before a row marks the cell the framework called invalid: the row's last
-// edit was refused (markInvalidCell). The mark goes when the row is next updated.
+// name, expression, value, groups, type name and description (getTypeName,
+// getDescription) and the columns that the active collection and its property
+// enablers supply. Like every palette of this project it shows
+// the collection that the framework last named in activeCollectionChanged: rows
+// of other registered collections wait until theirs is the active one. The current group filter
+// applies; while the update or filter lock is held, drawing waits until it is released. A '!'
+// before a row marks the cell the framework called invalid: the row's last edit was refused
+// (markInvalidCell). The mark goes when the row is next updated.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>
@@ -16,7 +19,7 @@
 #include <string>
 #include <vector>
 
-class TextPalette : public IZrApParameterManagerESWHost {
+class TextPalette : public IZrApParameterManagerESWHost, private ZrParameterManagerReactor {
 public:
     explicit TextPalette(std::FILE* out) : mpOut(out) {}
 
@@ -49,12 +52,16 @@ public:
     // The console host's stand-ins for what a user does in the palette window.
     void setCurrentRow(const ZrParameter* parameter) { mpCurrentRow = parameter; }
     void setFilter(ZrParameterFilter* filter);
+    // Stops listening to the manager, before the module goes.
+    void detach();
 
 private:
+    void collectionToBeUnregistered(ZrParameterCollection* collection) override;
     void changed();
     void draw();
     std::string groupNames(const ZrParameter* parameter) const;
-    std::vector<ZrParameter*> visibleRows();
+    std::vector<ZrParameter*> collectionRows() const;
+    std::vector<ZrParameter*> visibleRows(const std::vector<ZrParameter*>& rows);
 
     std::FILE* mpOut;
     std::vector<ZrParameter*> mRows;

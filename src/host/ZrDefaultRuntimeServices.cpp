@@ -106,6 +106,17 @@ HMODULE DefaultRuntimeServices::loadLibrary(const wchar_t* fileName, HANDLE,
 #endif
 }
 
+HMODULE loadPluginResourceModule(const void* anchor, const wchar_t* name) {
+    if (!name || !isPlainFileName(name))
+        return nullptr;
+    if (const auto plugin = anchor ? ZrOs::moduleFileOf(anchor) : std::nullopt)
+        if (const auto beside = locateModuleFile(ZrOs::pathFromWide(name), {plugin->parent_path()}))
+            if (HMODULE module = runtime().loadLibrary(ZrOs::pathToWide(*beside).c_str(), nullptr,
+                                                       ZrWin::kDontResolveDllReferences))
+                return module;
+    return runtime().loadLibrary(name, nullptr, ZrWin::kDontResolveDllReferences);
+}
+
 bool DefaultRuntimeServices::loadString(HMODULE module, unsigned int id, ZrString& text) {
 #if defined(_WIN32)
     const auto found = ZrOs::resourceString(module, id);

@@ -1,6 +1,11 @@
 // Session.cpp - the host's command interpreter.
 #include "Session.h"
 
+#include <zrparameter/editing/ZrParameterFile.h>
+#include <zrparameter/editing/ZrParameterJournal.h>
+#include <zrparameter/host/os/ZrOs.h>
+
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -15,18 +20,16 @@ bool parseShort(const std::string& text, short& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-// Carries a value that the session hands to ZrParameter::setProperty; the
-// parameter's own property decides in its applyValue whether to take it.
-class ValueCarrier : public ZrParameterProperty {
+// One step of the journal for as long as it lives.
+class JournalStep {
 public:
-    ValueCarrier(const ZrString& name, const ZrDbEvalVariant& value)
-        : ZrParameterProperty(name.kwszPtr()) {
-        this->value() = value;
-    }
-    Zrk::ErrorStatus applyValue(const ZrParameterProperty&, ZrString&, ZrString&) override {
-        return Zrk::statusNotSupported;
-    }
-    void updateValue() override {}
+    explicit JournalStep(ZrParameterJournal& journal) : mJournal(journal) { mJournal.beginStep(); }
+    ~JournalStep() { mJournal.endStep(); }
+    JournalStep(const JournalStep&) = delete;
+    JournalStep& operator=(const JournalStep&) = delete;
+
+private:
+    ZrParameterJournal& mJournal;
 };
 
 } // namespace
@@ -54,7 +57,8 @@ std::string lockModeText(int mode) {
 }
 
 Session::Session(SessionContext context, std::ostream& out)
-    : mContext(std::move(context)), mOut(out) {
+    : mContext(std::move(context)), mOut(out),
+      mpJournal(std::make_unique<ZrParameterJournal>(ZrParameterManager::getInstance())) {
     auto bind = [this](void (Session::*member)(const Words&)) {
         return [this, member](const Words& w) { (this->*member)(w); };
     };
@@ -63,6 +67,7 @@ Session::Session(SessionContext context, std::ostream& out)
         {"rename", {3, 3, "rename NAME NEWNAME", bind(&Session::rename)}},
         {"expr", {3, 0, "expr NAME EXPRESSION", bind(&Session::expression)}},
         {"set", {4, 0, "set NAME PROPERTY TEXT", bind(&Session::property)}},
+        {"describe", {2, 0, "describe NAME [TEXT]", bind(&Session::describe)}},
         {"delete", {2, 0, "delete NAME [NAME...]", bind(&Session::remove)}},
         {"group", {3, 4, "group add|delete NAME | group rename OLD NEW", bind(&Session::group)}},
         {"join", {3, 3, "join NAME GROUP", [this](const Words& w) { membership(w, true); }}},
@@ -75,11 +80,19 @@ Session::Session(SessionContext context, std::ostream& out)
         {"show", {1, 1, "show", [this](const Words&) { showPalette(true); }}},
         {"hide", {1, 1, "hide", [this](const Words&) { showPalette(false); }}},
         {"list", {1, 1, "list", [this](const Words&) { list(); }}},
+        {"collections", {1, 1, "collections", [this](const Words&) { collections(); }}},
+        {"undo", {1, 1, "undo", [this](const Words&) { replay(true); }}},
+        {"redo", {1, 1, "redo", [this](const Words&) { replay(false); }}},
+        {"activate", {2, 0, "activate COLLECTION", bind(&Session::activate)}},
         {"help", {1, 1, "help", [this](const Words&) { help(); }}},
         {"quit", {1, 1, "quit", [this](const Words&) { mQuit = true; }}},
     };
     if (mContext.loadPlugin)
         mCommands.emplace("load", Command{2, 2, "load FILE", bind(&Session::load)});
+    if (mContext.fileCommands) {
+        mCommands.emplace("save", Command{2, 0, "save FILE", bind(&Session::save)});
+        mCommands.emplace("open", Command{2, 0, "open FILE", bind(&Session::open)});
+    }
 }
 
 Session::~Session() {
@@ -125,6 +138,11 @@ bool Session::perform(const std::string& line) {
         usage(command.usage);
         return false;
     }
+    if (words[0] == "undo" || words[0] == "redo") {
+        command.run(words);
+        return true;
+    }
+    JournalStep step(*mpJournal); // whatever one command changes is one step to undo
     command.run(words);
     return true;
 }
@@ -240,7 +258,12 @@ void Session::property(const Words& w) {
         error("'" + text.toUtf8() + "' is not a value of the type of " + w[2]);
         return;
     }
-    report("set", parameter->setProperty(ValueCarrier(name, value)));
+    report("set", parameter->setProperty(ZrValueProperty(name, value)));
+}
+
+void Session::describe(const Words& w) {
+    if (ZrParameter* parameter = parameterNamed(w[1]))
+        report("describe", parameter->setDescription(wide(rest(w, 2))));
 }
 
 void Session::remove(const Words& w) {
@@ -385,16 +408,110 @@ void Session::showPalette(bool show) {
         mOut << "the palette is unavailable\n";
 }
 
+// The parameters that commands find by name: the active collection's.
 void Session::list() {
-    ZrArray<ZrParameter*> parameters;
-    ZrParameterManager::getInstance().getParameters(parameters);
-    mOut << parameters.length() << " parameters\n";
-    for (const ZrParameter* parameter : parameters) {
+    const ZrParameterCollection* collection =
+        ZrParameterManager::getInstance().getActiveCollection();
+    const int count = collection ? collection->getParameters().length() : 0;
+    mOut << count << " parameters\n";
+    if (!collection)
+        return;
+    for (const ZrParameter* parameter : collection->getParameters()) {
         ZrString value;
         parameter->getValueString(value);
         mOut << "  " << parameter->getName().toUtf8() << " = "
              << parameter->getExpression().toUtf8() << " = " << value.toUtf8() << '\n';
     }
+}
+
+// Each registered collection once, the active one marked with '*'.
+void Session::collections() {
+    ZrParameterManager& manager = ZrParameterManager::getInstance();
+    std::vector<const ZrParameterCollection*> seen;
+    for (const ZrParameterCollection* collection : manager.getCollections()) {
+        if (std::find(seen.begin(), seen.end(), collection) != seen.end())
+            continue;
+        seen.push_back(collection);
+        mOut << (collection == manager.getActiveCollection() ? "* " : "  ")
+             << collection->collectionName().toUtf8() << " ("
+             << collection->getParameters().length() << " parameters)\n";
+    }
+    if (seen.empty())
+        mOut << "no collection is registered\n";
+}
+
+void Session::activate(const Words& w) {
+    ZrParameterManager& manager = ZrParameterManager::getInstance();
+    const ZrString wanted = wide(rest(w, 1));
+    for (ZrParameterCollection* collection : manager.getCollections())
+        if (collection->collectionName().compare(wanted) == 0) {
+            report("activate", manager.setActiveCollection(collection));
+            return;
+        }
+    error("no collection named '" + rest(w, 1) + "' (try 'collections')");
+}
+
+// The active collection with its group names, as the framework's records hold it.
+void Session::save(const Words& w) {
+    ZrParameterManager& manager = ZrParameterManager::getInstance();
+    const ZrParameterCollection* collection = manager.getActiveCollection();
+    if (!collection) {
+        error("no active collection: load a plug-in first");
+        return;
+    }
+    const std::string file = rest(w, 1);
+    const ZrCollectionRecord record =
+        ZrParameterRecords::capture(*collection, manager.getActiveGroupCollection());
+    ZrString why;
+    if (ZrParameterFile::write(ZrOs::pathFromUtf8(file), record, why) != Zrk::statusOk)
+        error("cannot save " + file + ": " + why.toUtf8());
+    else
+        mOut << "saved " << record.parameters.size() << " parameters to " << file << '\n';
+}
+
+// Reads the whole file first, so a damaged one changes nothing; then each item
+// goes through the plug-in's checks, and what it refuses is named.
+void Session::open(const Words& w) {
+    const std::string file = rest(w, 1);
+    ZrCollectionRecord record;
+    ZrString why;
+    if (ZrParameterFile::read(ZrOs::pathFromUtf8(file), record, why) != Zrk::statusOk) {
+        error("cannot open " + file + ": " + why.toUtf8());
+        return;
+    }
+    forgetCurrentRow();
+    std::vector<ZrRefusedItem> refused;
+    const Zrk::ErrorStatus status =
+        ZrParameterRecords::openInto(ZrParameterManager::getInstance(), record, refused);
+    if (status != Zrk::statusOk) {
+        report("open", status);
+        return;
+    }
+    mOut << "opened " << file << ": " << record.parameters.size() << " parameters\n";
+    for (const ZrRefusedItem& item : refused)
+        mOut << "open refused: " << (item.parameter.isEmpty() ? "" : item.parameter.toUtf8() + " ")
+             << item.item.toUtf8() << " (" << Zrk::statusName(item.status) << ")\n";
+}
+
+void Session::replay(bool undo) {
+    forgetCurrentRow();
+    std::vector<ZrRefusedItem> refused;
+    const char* what = undo ? "undo" : "redo";
+    if ((undo ? mpJournal->undo(refused) : mpJournal->redo(refused)) != Zrk::statusOk) {
+        mOut << "nothing to " << what << '\n';
+        return;
+    }
+    for (const ZrRefusedItem& item : refused)
+        mOut << what << " refused: " << item.parameter.toUtf8() << ' ' << item.item.toUtf8() << " ("
+             << Zrk::statusName(item.status) << ")\n";
+    mOut << what << " done: " << mpJournal->undoCount() << " to undo, " << mpJournal->redoCount()
+         << " to redo\n";
+}
+
+// Changes that no row stands for: a refusal marks no row.
+void Session::forgetCurrentRow() {
+    if (mContext.palette.available())
+        mContext.palette.setCurrentRow(nullptr);
 }
 
 void Session::help() {

@@ -2,9 +2,11 @@
 //
 // Takes one command a line ('#' starts a comment) and carries it out on the
 // manager's active collection and its group collection, through the framework's
-// public operations only, so it works for any plug-in. Writes what it has to say
-// to the stream it is given and has the palette redraw after each command. A bad
-// line prints an error with its line number; the session goes on.
+// public operations only, so it works for any plug-in. Names resolve in the
+// active collection, as `list` shows them; `activate` picks another registered
+// collection. Writes what it has to say to the stream it is given and has the
+// palette redraw after each command. A bad line prints an error with its line
+// number; the session goes on.
 //
 // The interpreter reads no terminal and owns no window: a console program feeds
 // it the lines of a file or of standard input (run), a window program feeds it
@@ -14,6 +16,7 @@
 #include "WindowHost.h"
 
 #include <zrparameter/ZrParameters.h>
+#include <zrparameter/editing/ZrParameterJournal.h>
 
 #include <functional>
 #include <istream>
@@ -39,6 +42,9 @@ struct SessionContext {
     // Loads a plug-in module; false with `why` filled when it cannot. Without it
     // the session has no `load` command.
     std::function<bool(const std::string& file, std::string& why)> loadPlugin;
+    // Whether the session has `save` and `open`, which write and read files the
+    // user names; a harness that runs arbitrary scripts leaves them out.
+    bool fileCommands = false;
 };
 
 class Session : public CommandLineSession {
@@ -80,6 +86,7 @@ private:
     void rename(const Words& w);
     void expression(const Words& w);
     void property(const Words& w);
+    void describe(const Words& w);
     void remove(const Words& w);
     void group(const Words& w);
     void membership(const Words& w, bool join);
@@ -92,6 +99,12 @@ private:
     void printLockMode();
     void showPalette(bool show);
     void list();
+    void collections();
+    void activate(const Words& w);
+    void save(const Words& w);
+    void open(const Words& w);
+    void replay(bool undo);
+    void forgetCurrentRow();
     void help();
 
     SessionContext mContext;
@@ -99,6 +112,8 @@ private:
     std::map<std::string, Command> mCommands;
     std::unique_ptr<ZrParameterGroupFilter> mpFilter;
     std::unique_ptr<ZrPmUndoBracket> mpBracket;
+    // Every command is one step of it; the window's Ctrl+Z and Ctrl+Y run `undo` and `redo`.
+    std::unique_ptr<ZrParameterJournal> mpJournal;
     int mLine = 0;
     int mErrors = 0;
     bool mQuit = false;

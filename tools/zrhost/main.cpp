@@ -55,6 +55,7 @@ int runSession(const Options& options, const ConsoleHost& host, std::istream* sc
     context.loadPlugin = [&modules](const std::string& file, std::string& why) {
         return modules.load(file, why);
     };
+    context.fileCommands = true;
     if (!context.palette.available())
         std::printf("the palette module is unavailable: the session runs without a palette\n");
 

@@ -22,3 +22,8 @@ ZR_MODULE_EXPORT int zrTestModuleLoadMessages() {
 ZR_MODULE_EXPORT void* zrTestModuleApplicationHandle() {
     return gApplicationHandle;
 }
+
+// An address inside this module, as a plug-in hands it to find its resources.
+ZR_MODULE_EXPORT const void* zrTestModuleAnchor() {
+    return &gLoadMessages;
+}

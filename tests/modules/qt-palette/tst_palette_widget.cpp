@@ -252,7 +252,7 @@ void PaletteWidgetTest::chooseAValueFromTheDropDown() {
     finish->offeredValueSet = &offered;
     panel->addProperty(finish);
     session.manager().refreshESW(true);
-    const int column = ParameterTableModel::kFixedColumns + 2; // Description, Type, Finish
+    const int column = ParameterTableModel::kFixedColumns + 2; // Note, Origin, Finish
     QCOMPARE(session.model().headerData(column, Qt::Horizontal).toString(), QString("Finish"));
 
     auto* box = qobject_cast<QComboBox*>(session.openEditor(panel, column));
@@ -265,11 +265,9 @@ void PaletteWidgetTest::chooseAValueFromTheDropDown() {
     QCOMPARE(session.cellText(panel, column), QString("Gloss"));
     QTRY_VERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
 
-    // The description is free text, typed in; the Type column takes no editor.
+    // The note is free text, typed in; the Origin column takes no editor.
     session.typeIntoCell(panel, ParameterTableModel::kFixedColumns, "Front panel");
-    ZrString description;
-    panel->getDescription(description);
-    QCOMPARE(description.toUtf8(), std::string("Front panel"));
+    QCOMPARE(panel->getProperty(L"Note")->value().textValue().toUtf8(), std::string("Front panel"));
     QVERIFY(session.openEditor(panel, ParameterTableModel::kFixedColumns + 1) == nullptr);
     session.collection().removePropertyEnabler(&finishColumn);
     panel->removeProperty(L"Finish");

@@ -1,11 +1,15 @@
 // HostWindow.cpp - zrhost's main window: the palette docked above a command line.
 #include "HostWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -45,10 +49,64 @@ HostWindow::HostWindow(CommandLineSession& session, std::ostringstream& output,
 
     connect(mpCommandLine, &QLineEdit::returnPressed, this, [this] {
         const std::string line = mpCommandLine->text().toStdString();
-        mpCommandLine->clear();
+        mpCommandLine->setText(QString()); // unlike clear(), leaves no text to undo
         execute(line);
     });
+    mpCommandLine->installEventFilter(this);
+    mChooseFile = [this](bool save, const QString& current) {
+        const QString filter = tr("Parameter files (*.json);;All files (*)");
+        return save ? QFileDialog::getSaveFileName(this, tr("Save parameters"), current, filter)
+                    : QFileDialog::getOpenFileName(this, tr("Open parameters"), current, filter);
+    };
+    makeMenus();
     mpCommandLine->setFocus();
+}
+
+void HostWindow::makeMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    mpOpen = file->addAction(tr("&Open..."), QKeySequence::Open, this, [this] { openFile(); });
+    mpSave = file->addAction(tr("&Save"), QKeySequence::Save, this, [this] { saveFile(false); });
+    mpSaveAs =
+        file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, [this] { saveFile(true); });
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    mpUndo = edit->addAction(tr("&Undo"), this, [this] { execute("undo"); });
+    mpUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mpRedo = edit->addAction(tr("&Redo"), this, [this] { execute("redo"); });
+    mpRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+}
+
+void HostWindow::openFile() {
+    const QString chosen = mChooseFile(false, mFile);
+    if (chosen.isEmpty())
+        return;
+    mFile = chosen;
+    execute("open " + chosen.toStdString());
+}
+
+void HostWindow::saveFile(bool choose) {
+    const QString chosen = choose || mFile.isEmpty() ? mChooseFile(true, mFile) : mFile;
+    if (chosen.isEmpty())
+        return;
+    mFile = chosen;
+    execute("save " + chosen.toStdString());
+}
+
+// The command line keeps Ctrl+Z and Ctrl+Y for its own text while it has any
+// to take back; otherwise they are the window's Undo and Redo.
+bool HostWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mpCommandLine && event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const bool undo = mpUndo->shortcuts().contains(pressed);
+        const bool redo = mpRedo->shortcuts().contains(pressed);
+        if ((undo && !mpCommandLine->isUndoAvailable()) ||
+            (redo && !mpCommandLine->isRedoAvailable())) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void HostWindow::execute(const std::string& line) {

@@ -4,7 +4,8 @@
 // value. Each has a real "Weight" property. Groups are numbered as they come.
 // The host's generic session drives it like any other plug-in. It says when it
 // is loaded and unloaded, and whether the manager is still there at unload;
-// ZR_TEST_PLUGIN_NAME names it, so that one source makes two plug-ins.
+// ZR_TEST_PLUGIN_NAME names it and ZR_TEST_COLLECTION_NAME its collection, so
+// that one source makes two plug-ins with a collection each.
 #include <zrparameter/ZrParameters.h>
 
 #include <cstdio>
@@ -84,7 +85,7 @@ protected:
 
 class Constants : public ZrParameterCollection {
 public:
-    Constants() : ZrParameterCollection(L"Constants") {}
+    Constants() : ZrParameterCollection(ZR_TEST_COLLECTION_NAME) {}
     ~Constants() override {
         for (ZrParameter* parameter : getParameters())
             delete parameter;

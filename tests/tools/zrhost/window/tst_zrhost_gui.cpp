@@ -1,4 +1,5 @@
-// tst_zrhost_gui.cpp - zrhost's window: typed commands, and the screenshot of a script.
+// tst_zrhost_gui.cpp - zrhost's window: typed commands, its menus and shortcuts,
+// and the screenshot of a script.
 //
 // The window and its session are driven here in the test's own process; the
 // screenshot comes from the zrhost program itself, as the README's does.
@@ -42,6 +43,7 @@ class ZrhostGuiTest : public QObject {
 
 private slots:
     void typedCommandsReachTheSessionAndThePalette();
+    void menusSaveOpenUndoAndRedo();
     void screenshotOfTheWindowDemo();
 };
 
@@ -88,6 +90,77 @@ void ZrhostGuiTest::typedCommandsReachTheSessionAndThePalette() {
         type("quit");
         QVERIFY(!window.isVisible());
         palette.setFilter(nullptr);
+    }
+    plugin.reset();
+    ZrParameterManager::destroy();
+    ZrApParameterManagerESW::instance()->setHost(nullptr);
+    gPalette = nullptr;
+}
+
+// An edit made in the palette is undone with Ctrl+Z while the command line has
+// no text to take back; File > Save and Open go through the session's commands.
+void ZrhostGuiTest::menusSaveOpenUndoAndRedo() {
+    QtPalette palette;
+    gPalette = &palette;
+    ZrApParameterManagerESW::instance()->setHost(&palette);
+    auto plugin = std::make_unique<Sample::Plugin>();
+    plugin->start();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    {
+        SessionContext context;
+        context.palette.setCurrentRow = &setCurrentRow;
+        context.palette.setFilter = &setFilter;
+        context.fileCommands = true;
+        std::ostringstream output;
+        Session session(std::move(context), output);
+        HostWindow window(session, output, palette.dock());
+        const QString file = folder.filePath("shelf.json");
+        int asked = 0;
+        window.setFileChooser([&](bool, const QString&) {
+            ++asked;
+            return file;
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.undoAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QVERIFY(window.redoAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+        QVERIFY(window.redoAction()->shortcuts().contains(
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+
+        window.execute("show");
+        window.execute("add shelves 4");
+        window.saveAction()->trigger(); // no file yet: asks for one
+        window.saveAction()->trigger(); // then writes it again
+        QCOMPARE(asked, 1);
+        QVERIFY(QFile::exists(file));
+
+        ParameterTableModel& model = palette.model();
+        QVERIFY(model.setData(model.index(0, ParameterTableModel::kNameColumn), "x"));
+        QCOMPARE(model.index(0, ParameterTableModel::kNameColumn).data().toString(), QString("x"));
+        window.commandLine()->setFocus();
+        QTest::keyClick(window.commandLine(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model.index(0, ParameterTableModel::kNameColumn).data().toString(),
+                 QString("shelves"));
+        QTest::keyClick(window.commandLine(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(model.index(0, ParameterTableModel::kNameColumn).data().toString(), QString("x"));
+
+        // Text typed into the command line is the line's own to take back.
+        QTest::keyClicks(window.commandLine(), "ad");
+        QTest::keyClick(window.commandLine(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model.index(0, ParameterTableModel::kNameColumn).data().toString(), QString("x"));
+        window.commandLine()->setText(QString());
+
+        window.execute("delete x");
+        QCOMPARE(model.rowCount(), 0);
+        window.openAction()->trigger();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0, ParameterTableModel::kNameColumn).data().toString(),
+                 QString("shelves"));
+        const QString transcript = window.transcript()->toPlainText();
+        QVERIFY(transcript.contains("zrhost> save " + file));
+        QVERIFY(transcript.contains("zrhost> undo"));
+        QVERIFY(transcript.contains("zrhost> open " + file));
     }
     plugin.reset();
     ZrParameterManager::destroy();
