@@ -2,6 +2,8 @@
 // through it report what the plug-in refused by name.
 #include "manager/ManagerTestKit.h"
 
+#include <zrparameter/testing/OwningCollection.h>
+
 #include <zrparameter/editing/ZrParameterJournal.h>
 #include <zrparameter/model/ZrValueProperty.h>
 
@@ -13,7 +15,7 @@
 
 namespace {
 
-using ZrManagerTest::TestCollection;
+using ZrTest::OwningCollection;
 using ZrTest::HookAnswer;
 using ZrTest::TestParameter;
 
@@ -28,9 +30,9 @@ std::vector<short> groupsOf(const ZrParameter* parameter) {
 }
 
 // Parameters that take any group and carry a Weight, as a plug-in's would.
-class Shelf : public TestCollection {
+class Shelf : public OwningCollection {
 public:
-    using TestCollection::TestCollection;
+    using OwningCollection::OwningCollection;
     static TestParameter* prepare(TestParameter* parameter) {
         parameter->addToGroupAnswer = HookAnswer{};
         parameter->removeFromGroupAnswer = HookAnswer{};
@@ -38,7 +40,7 @@ public:
         return parameter;
     }
     Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override {
-        const Zrk::ErrorStatus status = TestCollection::createParameterInternal(parameter);
+        const Zrk::ErrorStatus status = OwningCollection::createParameterInternal(parameter);
         prepare(static_cast<TestParameter*>(parameter));
         return status;
     }
@@ -106,7 +108,7 @@ protected:
         EXPECT_TRUE(refused.empty());
     }
 
-    Shelf shelf{L"Shelf", log};
+    Shelf shelf{L"Shelf", &log};
     Groups groups;
     std::unique_ptr<ZrParameterJournal> journal;
 };

@@ -135,7 +135,7 @@ void ZrhostGuiTest::menusSaveOpenUndoAndRedo() {
         QCOMPARE(asked, 1);
         QVERIFY(QFile::exists(file));
 
-        ParameterTableModel& model = palette.model();
+        ParameterTableModel& model = palette.table();
         QVERIFY(model.setData(model.index(0, ParameterTableModel::kNameColumn), "x"));
         QCOMPARE(model.index(0, ParameterTableModel::kNameColumn).data().toString(), QString("x"));
         window.commandLine()->setFocus();
