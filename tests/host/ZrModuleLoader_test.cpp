@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -238,3 +242,51 @@ TEST(ModuleFile, OneRuleLocatesEveryModuleFile) {
         }
     }
 }
+
+#if !defined(_WIN32)
+// Whoever may write to a module file or to a folder that holds it may replace
+// its code, so such a file is refused, and the refusal names the place. A link
+// is judged by where it leads as well as by where it lies.
+TEST(ModuleFile, FilesThatOthersMayReplaceAreRefused) {
+    ZrTest::TemporaryFolder scratch;
+    const fs::path trusted = scratch.makeFolder("trusted");
+    const fs::path open = scratch.makeFolder("open");
+    const fs::path own = scratch.makeFolder("own-group");
+    const fs::path other = scratch.makeFolder("other-group");
+    scratch.write("trusted/Good.zmx", "x");
+    scratch.write("trusted/Writable.zmx", "x");
+    scratch.write("open/Planted.zmx", "x");
+    scratch.write("own-group/Shared.zmx", "x");
+    scratch.write("other-group/Shared.zmx", "x");
+    fs::permissions(trusted / "Writable.zmx", fs::perms::others_write, fs::perm_options::add);
+    fs::permissions(open, fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
+    fs::permissions(own, fs::perms::group_write, fs::perm_options::add);
+    fs::permissions(other, fs::perms::group_write, fs::perm_options::add);
+    fs::create_symlink(open / "Planted.zmx", trusted / "Linked.zmx");
+    const std::string everyone = " may be written by every user";
+    struct Case {
+        fs::path name;
+        std::vector<fs::path> folders;
+        std::string refusal; // empty: found
+    };
+    std::vector<Case> cases = {
+        {"Good.zmx", {trusted}, ""},
+        {"Writable.zmx", {trusted}, (trusted / "Writable.zmx").string() + everyone},
+        {"Planted.zmx", {open, trusted}, open.string() + everyone},
+        {open / "Planted.zmx", {}, open.string() + everyone},
+        {"Linked.zmx", {trusted}, open.string() + everyone},
+        {"Shared.zmx", {own}, ""}, // the user's own group, as with user-private groups
+    };
+    // Only root may hand a folder to a group it is not in.
+    if (chown(other.c_str(), static_cast<uid_t>(-1), getegid() + 1) == 0)
+        cases.push_back(
+            {"Shared.zmx", {other}, other.string() + " may be written by a group of other users"});
+    for (const Case& c : cases) {
+        std::string refusal;
+        const auto found =
+            ZrHost::locateModuleFile(c.name, c.folders, ZrHost::NamesWithFolders::taken, &refusal);
+        EXPECT_EQ(found.has_value(), c.refusal.empty()) << c.name;
+        EXPECT_EQ(refusal, c.refusal) << c.name;
+    }
+}
+#endif

@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -100,6 +101,19 @@ std::optional<fs::path> programFile() {
     std::error_code error;
     const fs::path file = fs::read_symlink("/proc/self/exe", error);
     return error ? std::nullopt : std::optional<fs::path>(file);
+}
+
+std::optional<std::string> untrustedPlace(const fs::path& place) {
+    struct stat info {};
+    if (stat(place.c_str(), &info) != 0)
+        return "cannot be examined";
+    if (info.st_uid != geteuid() && info.st_uid != 0)
+        return "belongs to another user";
+    if (info.st_mode & S_IWOTH)
+        return "may be written by every user";
+    if ((info.st_mode & S_IWGRP) && info.st_gid != getegid())
+        return "may be written by a group of other users";
+    return std::nullopt;
 }
 
 } // namespace ZrOs

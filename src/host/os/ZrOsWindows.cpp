@@ -144,6 +144,10 @@ std::optional<fs::path> programFile() {
     return moduleFile(nullptr);
 }
 
+std::optional<std::string> untrustedPlace(const fs::path&) {
+    return std::nullopt;
+}
+
 HMODULE openResourceModule(const fs::path& file, unsigned long flags) {
     return LoadLibraryExW(file.c_str(), nullptr, flags);
 }

@@ -65,6 +65,14 @@ ZR_PLATFORM_API std::optional<std::filesystem::path> moduleFileOf(const void* ad
 /// The file of the running program.
 ZR_PLATFORM_API std::optional<std::filesystem::path> programFile();
 
+/// Why code in `place` (a file or a folder) must not be trusted, or nullopt
+/// when it may be. On POSIX systems a place is untrusted when it belongs to
+/// another user than the one running the program or root, when others may write
+/// to it, or when a group other than the user's own may; a folder's sticky bit
+/// does not help, since anyone may still add a file to it. Windows access lists
+/// are not read, so there every place answers nullopt.
+ZR_PLATFORM_API std::optional<std::string> untrustedPlace(const std::filesystem::path& place);
+
 #if defined(_WIN32)
 /// A module mapped for its resources, as LoadLibraryExW with `flags` does.
 ZR_PLATFORM_API HMODULE openResourceModule(const std::filesystem::path& file, unsigned long flags);
