@@ -27,10 +27,14 @@ namespace fs = std::filesystem;
 // Any object of the library: the operating system names the file that holds it.
 const char gLibraryAnchor = 0;
 
+// The library's own folder first: a folder on ZR_MODULE_PATH adds resource
+// modules but never replaces the framework's own strings.
 std::vector<fs::path> searchFolders() {
-    std::vector<fs::path> folders = environmentModuleFolders();
+    std::vector<fs::path> folders;
     if (const auto library = ZrOs::moduleFileOf(&gLibraryAnchor))
         folders.push_back(library->parent_path());
+    for (fs::path& folder : environmentModuleFolders())
+        folders.push_back(std::move(folder));
     return folders;
 }
 

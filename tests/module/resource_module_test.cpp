@@ -52,17 +52,24 @@ TEST_F(ResourceModuleTest, TheShippedModuleIsFoundBesideTheLibrary) {
     EXPECT_EQ(text(nullptr, 1), "<none>");
 }
 
-TEST_F(ResourceModuleTest, TheSearchPathComesFirstAndMissingModulesGiveNull) {
+// Any folder on ZR_MODULE_PATH may add a resource module but never replace the
+// framework's own strings beside the library.
+TEST_F(ResourceModuleTest, TheLibraryFolderComesFirstAndMissingModulesGiveNull) {
+    ZrTest::TemporaryFolder scratch;
     const fs::path override = kFixtures / "override";
+    fs::copy_file(override / "ZrParameterRes.dll", scratch.path() / "Extra.dll");
     ZrOs::NativeString list = fs::path("/no/such/folder").native();
     list += ZrOs::kPathListSeparator;
     list += ZrOs::kPathListSeparator;
     list += override.native();
+    list += ZrOs::kPathListSeparator;
+    list += scratch.path().native();
     ZrTest::ScopedEnvironment path("ZR_MODULE_PATH", list);
 
-    const HMODULE module = open(L"ZrParameterRes.dll");
-    EXPECT_EQ(text(module, 1), "Overridden");
-    EXPECT_EQ(text(module, 100), "<none>");
+    EXPECT_EQ(text(open(L"ZrParameterRes.dll"), 1), "PARAMETERS has been renamed.");
+    const HMODULE extra = open(L"Extra.dll");
+    EXPECT_EQ(text(extra, 1), "Overridden");
+    EXPECT_EQ(text(extra, 100), "<none>");
     EXPECT_EQ(open(L"NoSuchModule.dll"), nullptr);
     EXPECT_EQ(open(L""), nullptr);
     EXPECT_EQ(open(static_cast<const wchar_t*>(nullptr)), nullptr);
@@ -75,11 +82,11 @@ TEST_F(ResourceModuleTest, ModulesInFoldersWithNonAsciiNamesAreFound) {
     ZrTest::TemporaryFolder scratch;
     const fs::path folder =
         scratch.makeFolder(ZrOs::pathFromWide(L"J\u00fcrgen \u041c\u0438\u0440 \u4e16\u754c"));
-    fs::copy_file(kFixtures / "override" / "ZrParameterRes.dll", folder / "ZrParameterRes.dll");
+    fs::copy_file(kFixtures / "override" / "ZrParameterRes.dll", folder / "Override.dll");
     fs::copy_file(kFixtures / "Format.dll", folder / "Format.dll");
 
     ZrTest::ScopedEnvironment path("ZR_MODULE_PATH", folder.native());
-    EXPECT_EQ(text(open(L"ZrParameterRes.dll"), 1), "Overridden");
+    EXPECT_EQ(text(open(L"Override.dll"), 1), "Overridden");
     EXPECT_EQ(text(open(folder / "Format.dll"), 1), "plain text");
 }
 

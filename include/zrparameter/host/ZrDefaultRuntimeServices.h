@@ -7,9 +7,11 @@
 ///
 /// loadLibrary stands for LoadLibraryExW with resource modules. A name with a
 /// folder in it is taken as a path. Any other name is looked for, in this order,
-/// in each folder of the environment variable ZR_MODULE_PATH (a list as in
-/// ZrModuleLoader.h) and then in the folder of the ZrParameter library itself.
-/// Missing files give null.
+/// in the folder of the ZrParameter library itself and then in each folder of
+/// the environment variable ZR_MODULE_PATH (a list as in ZrModuleLoader.h), so
+/// that no folder on that path replaces the framework's own strings. Files are
+/// found by ZrHost::locateModuleFile(), which refuses untrusted places. Missing
+/// files give null.
 ///   - On Windows the file is a resource-only DLL, opened with LoadLibraryExW
 ///     and the flags given; loadString reads it with LoadStringW.
 ///   - Elsewhere the file is a string table (format in ZrStringTable.h) and the
