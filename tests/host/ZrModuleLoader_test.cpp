@@ -162,6 +162,43 @@ TEST_F(ModuleLoaderTest, TheSearchPathIsAListOfFoldersInTheSystemsOwnForm) {
     EXPECT_EQ(loadMessages(onlySecond), 1);
 }
 
+// A relative path would be checked against the current folder and then looked
+// for along the system's search order, so the library layer takes none.
+TEST_F(ModuleLoaderTest, ALibraryIsOpenedByItsFullPathOnly) {
+    const fs::path inner = scratch.makeFolder("inner");
+    place("ZrTestModule.zmx", inner, L"Relative.zmx");
+    struct WorkIn {
+        explicit WorkIn(const fs::path& folder) { fs::current_path(folder); }
+        ~WorkIn() { fs::current_path(previous); }
+        fs::path previous = fs::current_path();
+    } workIn(scratch.path());
+
+    for (const fs::path& relative :
+         {fs::path("inner") / "Relative.zmx", fs::path(".") / "inner" / "Relative.zmx"}) {
+        std::string error;
+        EXPECT_EQ(ZrOs::openLibrary(relative, error), nullptr) << relative;
+        EXPECT_EQ(error, "a library is opened by its full path only");
+    }
+    std::string error;
+    void* library = ZrOs::openLibrary(inner / "Relative.zmx", error);
+    EXPECT_NE(library, nullptr) << error;
+    ZrOs::closeLibrary(library);
+}
+
+#if defined(_WIN32)
+// GetProcAddress follows an export forwarder into the library it names; what it
+// finds there is not the module's own entry point.
+TEST_F(ModuleLoaderTest, AForwardedEntryPointIsNotTheModulesOwn) {
+    std::string error;
+    void* library = ZrOs::openLibrary(kModules / "ZrTestForwarder.zmx", error);
+    ASSERT_NE(library, nullptr) << error;
+    EXPECT_NE(GetProcAddress(static_cast<HMODULE>(library), "zrrxEntryPoint"), nullptr);
+    EXPECT_EQ(ZrOs::findOwnSymbol(library, "zrrxEntryPoint"), nullptr);
+    EXPECT_NE(ZrOs::findOwnSymbol(library, "zrTestForwarderMarker"), nullptr);
+    ZrOs::closeLibrary(library);
+}
+#endif
+
 TEST(ModuleLoader, ThePathListSplitsOnTheSystemsSeparatorAndSkipsEmptyEntries) {
     ZrOs::NativeString list;
     for (const char* part : {"", "a", "", "b c", ""}) {

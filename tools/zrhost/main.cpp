@@ -81,6 +81,7 @@ int runSession(const Options& options, const ConsoleHost& host, std::istream* sc
 } // namespace
 
 int main(int argc, char** argv) {
+    ZrOs::restrictLibrarySearch();
     Console::useUtf8Output();
     std::string error;
     const std::optional<Options> options =

@@ -52,8 +52,17 @@ std::string pathToUtf8(const fs::path& path) {
     return path.native();
 }
 
+// The dynamic loader searches only the RUNPATH, LD_LIBRARY_PATH and the
+// system's folders, none of which a program sets here.
+void restrictLibrarySearch() {}
+
 void* openLibrary(const fs::path& file, std::string& error) {
     // A bare name is left to the loader, which finds a library already loaded.
+    // A relative path would be taken from whatever the current folder is then.
+    if (file.has_parent_path() && !file.is_absolute()) {
+        error = "a library is opened by its full path only";
+        return nullptr;
+    }
     if (file.has_parent_path() && !looksLikeLibrary(file)) {
         error = "not a library of this system";
         return nullptr;
