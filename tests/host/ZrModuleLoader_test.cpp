@@ -189,8 +189,9 @@ TEST_F(ModuleLoaderTest, ALibraryIsOpenedByItsFullPathOnly) {
 // GetProcAddress follows an export forwarder into the library it names; what it
 // finds there is not the module's own entry point.
 TEST_F(ModuleLoaderTest, AForwardedEntryPointIsNotTheModulesOwn) {
+    const std::wstring name = place("ZrTestForwarder.zmx", scratch.path(), L"Forwarder.zmx");
     std::string error;
-    void* library = ZrOs::openLibrary(kModules / "ZrTestForwarder.zmx", error);
+    void* library = ZrOs::openLibrary(scratch.path() / name, error);
     ASSERT_NE(library, nullptr) << error;
     EXPECT_NE(GetProcAddress(static_cast<HMODULE>(library), "zrrxEntryPoint"), nullptr);
     EXPECT_EQ(ZrOs::findOwnSymbol(library, "zrrxEntryPoint"), nullptr);
