@@ -46,8 +46,11 @@ ZrStringTable ZrStringTable::read(std::istream& in) {
         if (isCommentOrBlank(line) || tab == std::string::npos)
             continue;
         const auto id = parseId(line.substr(0, tab));
-        if (id && tab + 1 < line.size())
-            table.mTexts[*id] = ZrString::fromUtf8(unescape(line.substr(tab + 1)));
+        if (!id || tab + 1 == line.size())
+            continue;
+        ZrString text = ZrString::fromUtf8(unescape(line.substr(tab + 1)));
+        if (static_cast<std::size_t>(text.length()) <= kMaxTextLength)
+            table.mTexts[*id] = std::move(text);
     }
     return table;
 }

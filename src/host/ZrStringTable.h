@@ -10,19 +10,27 @@
 // first non-blank character is '#' are comments. In the text, "\n" stands for a
 // line break, "\t" for a tab and "\\" for a backslash; any other backslash is
 // kept as it stands. A trailing carriage return is dropped. Lines without a tab,
-// with a malformed id or with an empty text (which a string resource cannot
-// hold) are skipped; a later line for the same id replaces an earlier one.
-// cmake/ZrResourceModule.cmake reads the same format.
+// with a malformed id, with an empty text (which a string resource cannot hold)
+// or with a text longer than a string resource can hold (kMaxTextLength
+// characters) are skipped; a later line for the same id replaces an earlier one.
+// cmake/ZrResourceModule.cmake reads the same format. A file larger than
+// kMaxFileSize is no string table: whoever opens one refuses it unread, so that
+// no file can make the host hold more than that.
 #pragma once
 
 #include <zrparameter/platform/ZrString.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <map>
 #include <optional>
 
 class ZrStringTable {
 public:
+    static constexpr std::uintmax_t kMaxFileSize = 16 * 1024 * 1024;
+    static constexpr std::size_t kMaxTextLength = 0xFFFF;
+
     // Reads every entry of `in`.
     static ZrStringTable read(std::istream& in);
 
