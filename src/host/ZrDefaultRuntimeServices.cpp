@@ -27,10 +27,14 @@ namespace fs = std::filesystem;
 // Any object of the library: the operating system names the file that holds it.
 const char gLibraryAnchor = 0;
 
+// The library's own folder first: a folder on ZR_MODULE_PATH adds resource
+// modules but never replaces the framework's own strings.
 std::vector<fs::path> searchFolders() {
-    std::vector<fs::path> folders = environmentModuleFolders();
+    std::vector<fs::path> folders;
     if (const auto library = ZrOs::moduleFileOf(&gLibraryAnchor))
         folders.push_back(library->parent_path());
+    for (fs::path& folder : environmentModuleFolders())
+        folders.push_back(std::move(folder));
     return folders;
 }
 
@@ -39,7 +43,28 @@ std::optional<fs::path> findModule(const fs::path& name) {
     return locateModuleFile(name, searchFolders(), NamesWithFolders::taken);
 }
 
-#if !defined(_WIN32)
+// The key a resource module is kept under: its canonical path where there is one.
+fs::path moduleKey(const fs::path& file) {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(file, error);
+    return error ? file : canonical;
+}
+
+#if defined(_WIN32)
+// Mapped as an image resource, a module is not counted by the loader, and
+// opening the file again would map it again: each file is mapped once, with the
+// flags of its first opening.
+HMODULE openResource(const fs::path& file, unsigned long flags) {
+    static auto* modules = new std::map<fs::path, HMODULE>();
+    const fs::path key = moduleKey(file);
+    if (const auto loaded = modules->find(key); loaded != modules->end())
+        return loaded->second;
+    const HMODULE module = ZrOs::openResourceModule(file, flags);
+    if (module)
+        (*modules)[key] = module;
+    return module;
+}
+#else
 // Loaded string tables by canonical path. Never released: resource modules stay
 // open until the process ends.
 std::map<fs::path, std::unique_ptr<ZrStringTable>>& loadedTables() {
@@ -59,12 +84,14 @@ const ZrStringTable* tableOf(HMODULE module) {
 }
 
 HMODULE openStringTable(const fs::path& file) {
-    std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(file, error);
-    const fs::path& key = error ? file : canonical;
+    const fs::path key = moduleKey(file);
     auto& tables = loadedTables();
     if (const auto loaded = tables.find(key); loaded != tables.end())
         return asHandle(loaded->second.get());
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error || size > ZrStringTable::kMaxFileSize)
+        return nullptr;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return nullptr;
@@ -100,7 +127,7 @@ HMODULE DefaultRuntimeServices::loadLibrary(const wchar_t* fileName, HANDLE,
     if (!found)
         return nullptr;
 #if defined(_WIN32)
-    return ZrOs::openResourceModule(*found, flags);
+    return openResource(*found, flags);
 #else
     return openStringTable(*found);
 #endif

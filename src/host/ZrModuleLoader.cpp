@@ -65,10 +65,22 @@ bool isRegularFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-} // namespace
+// The file, the folder it really lies in and the folder it was found in: whoever
+// may write to any of them may put other code in its place.
+std::optional<std::string> untrustedModuleFile(const fs::path& file) {
+    std::error_code error;
+    const fs::path real = fs::canonical(file, error);
+    const fs::path named = fs::canonical(file.parent_path(), error);
+    if (error)
+        return ZrOs::pathToUtf8(file) + " cannot be examined";
+    for (const fs::path& place : {real, real.parent_path(), named})
+        if (const auto why = ZrOs::untrustedPlace(place))
+            return ZrOs::pathToUtf8(place) + " " + *why;
+    return std::nullopt;
+}
 
-std::optional<fs::path> locateModuleFile(const fs::path& name, const std::vector<fs::path>& folders,
-                                         NamesWithFolders names) {
+std::optional<fs::path> findModuleFile(const fs::path& name, const std::vector<fs::path>& folders,
+                                       NamesWithFolders names) {
     if (isPlainFileName(ZrOs::pathToWide(name).c_str())) {
         for (const fs::path& folder : folders)
             if (startsAtARoot(folder) && isRegularFile(folder / name))
@@ -81,6 +93,21 @@ std::optional<fs::path> locateModuleFile(const fs::path& name, const std::vector
     const fs::path file = fs::absolute(name, error);
     if (error || !isRegularFile(file))
         return std::nullopt;
+    return file;
+}
+
+} // namespace
+
+std::optional<fs::path> locateModuleFile(const fs::path& name, const std::vector<fs::path>& folders,
+                                         NamesWithFolders names, std::string* refusal) {
+    const auto file = findModuleFile(name, folders, names);
+    if (!file)
+        return std::nullopt;
+    if (const auto why = untrustedModuleFile(*file)) {
+        if (refusal)
+            *refusal = *why;
+        return std::nullopt;
+    }
     return file;
 }
 

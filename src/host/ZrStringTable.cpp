@@ -62,9 +62,13 @@ std::optional<std::string> ZrStringTable::add(const std::string& line) {
     if (tab + 1 == line.size())
         return "the text is empty";
     const std::string text = unescape(line.substr(tab + 1));
-    ZrString& entry = mTexts[*id] = ZrString::fromUtf8(text);
+    ZrString entry = ZrString::fromUtf8(text);
+    if (static_cast<std::size_t>(entry.length()) > kMaxTextLength)
+        return "the text is longer than a string resource holds (65535 characters)";
     // Decoding replaces every ill-formed part, so only well-formed text comes back unchanged.
-    if (entry.toUtf8() != text)
+    const bool wellFormed = entry.toUtf8() == text;
+    mTexts[*id] = std::move(entry);
+    if (!wellFormed)
         return "the text is not well-formed UTF-8";
     return std::nullopt;
 }

@@ -10,9 +10,12 @@
 // first non-blank character is '#' are comments. In the text, "\n" stands for a
 // line break, "\t" for a tab and "\\" for a backslash; any other backslash is
 // kept as it stands. A trailing carriage return is dropped. Lines without a tab,
-// with a malformed id or with an empty text (which a string resource cannot
-// hold) are skipped; a later line for the same id replaces an earlier one.
-// Ill-formed UTF-8 in a text reads as U+FFFD.
+// with a malformed id, with an empty text (which a string resource cannot hold)
+// or with a text longer than a string resource can hold (kMaxTextLength
+// characters) are skipped; a later line for the same id replaces an earlier one.
+// Ill-formed UTF-8 in a text reads as U+FFFD. A file larger than kMaxFileSize is
+// no string table: whoever opens one refuses it unread, so that no file can make
+// the host hold more than that.
 //
 // The build reads every string source with this reader too (tools/zrstrings):
 // it refuses a source with a malformed line, or with ill-formed UTF-8, which
@@ -21,6 +24,8 @@
 
 #include <zrparameter/platform/ZrString.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <map>
 #include <optional>
@@ -29,6 +34,9 @@
 
 class ZrStringTable {
 public:
+    static constexpr std::uintmax_t kMaxFileSize = 16 * 1024 * 1024;
+    static constexpr std::size_t kMaxTextLength = 0xFFFF;
+
     // A line that the reader skipped, or whose text is not well-formed UTF-8.
     struct Problem {
         int line; // counted from 1

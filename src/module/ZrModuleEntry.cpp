@@ -30,8 +30,8 @@ void load(void* applicationHandle) {
     ZrModuleState::setResourceModule(nullptr);
     // LoadLibraryExW of the operating system, reached through the host's runtime
     // services so that a scripted host can stand in for it.
-    ZrModuleState::setResourceModule(ZrHost::runtime().loadLibrary(
-        L"ZrParameterRes.dll", nullptr, ZrWin::kDontResolveDllReferences));
+    ZrModuleState::setResourceModule(
+        ZrHost::runtime().loadLibrary(L"ZrParameterRes.dll", nullptr, ZrWin::kLoadAsImageResource));
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -158,6 +162,44 @@ TEST_F(ModuleLoaderTest, TheSearchPathIsAListOfFoldersInTheSystemsOwnForm) {
     EXPECT_EQ(loadMessages(onlySecond), 1);
 }
 
+// A relative path would be checked against the current folder and then looked
+// for along the system's search order, so the library layer takes none.
+TEST_F(ModuleLoaderTest, ALibraryIsOpenedByItsFullPathOnly) {
+    const fs::path inner = scratch.makeFolder("inner");
+    place("ZrTestModule.zmx", inner, L"Relative.zmx");
+    struct WorkIn {
+        explicit WorkIn(const fs::path& folder) { fs::current_path(folder); }
+        ~WorkIn() { fs::current_path(previous); }
+        fs::path previous = fs::current_path();
+    } workIn(scratch.path());
+
+    for (const fs::path& relative :
+         {fs::path("inner") / "Relative.zmx", fs::path(".") / "inner" / "Relative.zmx"}) {
+        std::string error;
+        EXPECT_EQ(ZrOs::openLibrary(relative, error), nullptr) << relative;
+        EXPECT_EQ(error, "a library is opened by its full path only");
+    }
+    std::string error;
+    void* library = ZrOs::openLibrary(inner / "Relative.zmx", error);
+    EXPECT_NE(library, nullptr) << error;
+    ZrOs::closeLibrary(library);
+}
+
+#if defined(_WIN32)
+// GetProcAddress follows an export forwarder into the library it names; what it
+// finds there is not the module's own entry point.
+TEST_F(ModuleLoaderTest, AForwardedEntryPointIsNotTheModulesOwn) {
+    const std::wstring name = place("ZrTestForwarder.zmx", scratch.path(), L"Forwarder.zmx");
+    std::string error;
+    void* library = ZrOs::openLibrary(scratch.path() / name, error);
+    ASSERT_NE(library, nullptr) << error;
+    EXPECT_NE(GetProcAddress(static_cast<HMODULE>(library), "zrrxEntryPoint"), nullptr);
+    EXPECT_EQ(ZrOs::findOwnSymbol(library, "zrrxEntryPoint"), nullptr);
+    EXPECT_NE(ZrOs::findOwnSymbol(library, "zrTestForwarderMarker"), nullptr);
+    ZrOs::closeLibrary(library);
+}
+#endif
+
 TEST(ModuleLoader, ThePathListSplitsOnTheSystemsSeparatorAndSkipsEmptyEntries) {
     ZrOs::NativeString list;
     for (const char* part : {"", "a", "", "b c", ""}) {
@@ -238,3 +280,51 @@ TEST(ModuleFile, OneRuleLocatesEveryModuleFile) {
         }
     }
 }
+
+#if !defined(_WIN32)
+// Whoever may write to a module file or to a folder that holds it may replace
+// its code, so such a file is refused, and the refusal names the place. A link
+// is judged by where it leads as well as by where it lies.
+TEST(ModuleFile, FilesThatOthersMayReplaceAreRefused) {
+    ZrTest::TemporaryFolder scratch;
+    const fs::path trusted = scratch.makeFolder("trusted");
+    const fs::path open = scratch.makeFolder("open");
+    const fs::path own = scratch.makeFolder("own-group");
+    const fs::path other = scratch.makeFolder("other-group");
+    scratch.write("trusted/Good.zmx", "x");
+    scratch.write("trusted/Writable.zmx", "x");
+    scratch.write("open/Planted.zmx", "x");
+    scratch.write("own-group/Shared.zmx", "x");
+    scratch.write("other-group/Shared.zmx", "x");
+    fs::permissions(trusted / "Writable.zmx", fs::perms::others_write, fs::perm_options::add);
+    fs::permissions(open, fs::perms::all | fs::perms::sticky_bit, fs::perm_options::replace);
+    fs::permissions(own, fs::perms::group_write, fs::perm_options::add);
+    fs::permissions(other, fs::perms::group_write, fs::perm_options::add);
+    fs::create_symlink(open / "Planted.zmx", trusted / "Linked.zmx");
+    const std::string everyone = " may be written by every user";
+    struct Case {
+        fs::path name;
+        std::vector<fs::path> folders;
+        std::string refusal; // empty: found
+    };
+    std::vector<Case> cases = {
+        {"Good.zmx", {trusted}, ""},
+        {"Writable.zmx", {trusted}, (trusted / "Writable.zmx").string() + everyone},
+        {"Planted.zmx", {open, trusted}, open.string() + everyone},
+        {open / "Planted.zmx", {}, open.string() + everyone},
+        {"Linked.zmx", {trusted}, open.string() + everyone},
+        {"Shared.zmx", {own}, ""}, // the user's own group, as with user-private groups
+    };
+    // Only root may hand a folder to a group it is not in.
+    if (chown(other.c_str(), static_cast<uid_t>(-1), getegid() + 1) == 0)
+        cases.push_back(
+            {"Shared.zmx", {other}, other.string() + " may be written by a group of other users"});
+    for (const Case& c : cases) {
+        std::string refusal;
+        const auto found =
+            ZrHost::locateModuleFile(c.name, c.folders, ZrHost::NamesWithFolders::taken, &refusal);
+        EXPECT_EQ(found.has_value(), c.refusal.empty()) << c.name;
+        EXPECT_EQ(refusal, c.refusal) << c.name;
+    }
+}
+#endif

@@ -74,7 +74,7 @@ TEST_F(ModuleEntryTest, LoadRegistersTwiceEachAfterItsOwnLookUpAndOpensTheResour
 
     EXPECT_THAT(describe(first), ElementsAre("unlockApplication(119)"));
     EXPECT_THAT(describe(linker), ElementsAre("registerAppMDIAware(119)"));
-    EXPECT_THAT(host.calls, ElementsAre("loadLibrary(ZrParameterRes.dll,null,1)"));
+    EXPECT_THAT(host.calls, ElementsAre("loadLibrary(ZrParameterRes.dll,null,34)"));
     EXPECT_EQ(ZrModuleState::resourceModule(), ZrTest::fakeModule(0x5000));
     EXPECT_EQ(ZrParameterManager::mpParamManager, nullptr); // load creates nothing else
 }

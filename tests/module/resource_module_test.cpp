@@ -28,7 +28,7 @@ const fs::path kFixtures = fs::absolute(ZrOs::pathFromUtf8(ZR_TEST_RESOURCE_DIR)
 class ResourceModuleTest : public ::testing::Test {
 protected:
     HMODULE open(const wchar_t* name) {
-        return host.loadLibrary(name, nullptr, ZrWin::kDontResolveDllReferences);
+        return host.loadLibrary(name, nullptr, ZrWin::kLoadAsImageResource);
     }
     HMODULE open(const fs::path& file) { return open(ZrOs::pathToWide(file).c_str()); }
     // The text of `id`, or "<none>" when loadString refuses (and leaves the text alone).
@@ -56,22 +56,40 @@ TEST_F(ResourceModuleTest, TheShippedModuleIsFoundBesideTheLibrary) {
     EXPECT_EQ(text(nullptr, 1), "<none>");
 }
 
-TEST_F(ResourceModuleTest, TheSearchPathComesFirstAndMissingModulesGiveNull) {
+// Any folder on ZR_MODULE_PATH may add a resource module but never replace the
+// framework's own strings beside the library.
+TEST_F(ResourceModuleTest, TheLibraryFolderComesFirstAndMissingModulesGiveNull) {
+    ZrTest::TemporaryFolder scratch;
     const fs::path override = kFixtures / "override";
+    fs::copy_file(override / "ZrParameterRes.dll", scratch.path() / "Extra.dll");
     ZrOs::NativeString list = fs::path("/no/such/folder").native();
     list += ZrOs::kPathListSeparator;
     list += ZrOs::kPathListSeparator;
     list += override.native();
+    list += ZrOs::kPathListSeparator;
+    list += scratch.path().native();
     ZrTest::ScopedEnvironment path("ZR_MODULE_PATH", list);
 
-    const HMODULE module = open(L"ZrParameterRes.dll");
-    EXPECT_EQ(text(module, 1), "Overridden");
-    EXPECT_EQ(text(module, 100), "<none>");
+    EXPECT_EQ(text(open(L"ZrParameterRes.dll"), 1), "PARAMETERS has been renamed.");
+    const HMODULE extra = open(L"Extra.dll");
+    EXPECT_EQ(text(extra, 1), "Overridden");
+    EXPECT_EQ(text(extra, 100), "<none>");
     EXPECT_EQ(open(L"NoSuchModule.dll"), nullptr);
     EXPECT_EQ(open(L""), nullptr);
     EXPECT_EQ(open(static_cast<const wchar_t*>(nullptr)), nullptr);
     EXPECT_EQ(open(override / "absent.dll"), nullptr);
 }
+
+#if defined(_WIN32)
+// Mapped as an image resource, the module stays out of the loader's list: a
+// later load of the same name by anyone gets a module of its own, not one
+// whose code never ran.
+TEST_F(ResourceModuleTest, TheResourceModuleIsNotAModuleOfTheProcess) {
+    ZrTest::ScopedEnvironment noPath("ZR_MODULE_PATH", {});
+    ASSERT_NE(open(L"ZrParameterRes.dll"), nullptr);
+    EXPECT_EQ(GetModuleHandleW(L"ZrParameterRes.dll"), nullptr);
+}
+#endif
 
 // Paths stay wide on Windows: a folder that the ANSI code page cannot name is
 // found through ZR_MODULE_PATH and as a path.
@@ -79,11 +97,11 @@ TEST_F(ResourceModuleTest, ModulesInFoldersWithNonAsciiNamesAreFound) {
     ZrTest::TemporaryFolder scratch;
     const fs::path folder =
         scratch.makeFolder(ZrOs::pathFromWide(L"J\u00fcrgen \u041c\u0438\u0440 \u4e16\u754c"));
-    fs::copy_file(kFixtures / "override" / "ZrParameterRes.dll", folder / "ZrParameterRes.dll");
+    fs::copy_file(kFixtures / "override" / "ZrParameterRes.dll", folder / "Override.dll");
     fs::copy_file(kFixtures / "Format.dll", folder / "Format.dll");
 
     ZrTest::ScopedEnvironment path("ZR_MODULE_PATH", folder.native());
-    EXPECT_EQ(text(open(L"ZrParameterRes.dll"), 1), "Overridden");
+    EXPECT_EQ(text(open(L"Override.dll"), 1), "Overridden");
     EXPECT_EQ(text(open(folder / "Format.dll"), 1), "plain text");
 }
 
@@ -150,6 +168,26 @@ TEST_F(ResourceModuleTest, IllFormedUtf8InATextTableBecomesReplacementCharacters
     EXPECT_EQ(text(module, 1), "A\xEF\xBF\xBD\xEF\xBF\xBD"
                                "B overlong");
     EXPECT_EQ(text(module, 2).rfind("\xEF\xBF\xBD", 0), 0u);
+}
+
+// Whatever a file holds, the host reads at most a bounded amount of it: a file
+// over the limit is refused unread, a text longer than a string resource is no
+// entry, and the entries around it stay.
+TEST_F(ResourceModuleTest, OversizedTablesAndTextsAreRefused) {
+    constexpr std::size_t kLimit = 16 * 1024 * 1024;
+    ZrTest::TemporaryFolder folder;
+    const std::string entry = "1\tfits\n";
+    folder.write("AtLimit.dll", entry + std::string(kLimit - entry.size(), '#'));
+    folder.write("OverLimit.dll", entry + std::string(kLimit - entry.size() + 1, '#'));
+    folder.write("LongText.dll", "1\tbefore\n2\t" + std::string(65536, 'x') + "\n3\t" +
+                                     std::string(65535, 'y') + "\n4\tafter\n");
+    EXPECT_EQ(text(open(folder.path() / "AtLimit.dll"), 1), "fits");
+    EXPECT_EQ(open(folder.path() / "OverLimit.dll"), nullptr);
+    const HMODULE module = open(folder.path() / "LongText.dll");
+    EXPECT_EQ(text(module, 1), "before");
+    EXPECT_EQ(text(module, 2), "<none>");
+    EXPECT_EQ(text(module, 3).size(), 65535u);
+    EXPECT_EQ(text(module, 4), "after");
 }
 #endif
 

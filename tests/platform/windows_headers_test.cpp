@@ -16,13 +16,14 @@ namespace {
 #if defined(_WIN32)
 TEST(WindowsHeaders, TheShippedResourceModuleOpensAndReadsWithTheSystemsCalls) {
     static_assert(std::is_same_v<decltype(ZrModuleState::resourceModule()), HMODULE>);
-    static_assert(ZrWin::kDontResolveDllReferences == DONT_RESOLVE_DLL_REFERENCES);
+    static_assert(ZrWin::kLoadAsImageResource ==
+                  (LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE));
 
     const auto library =
         ZrOs::moduleFileOf(reinterpret_cast<const void*>(&ZrParameterManager::getInstance));
     ASSERT_TRUE(library);
     const std::wstring file = (library->parent_path() / L"ZrParameterRes.dll").wstring();
-    const HMODULE module = ::LoadLibraryExW(file.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    const HMODULE module = ::LoadLibraryExW(file.c_str(), nullptr, ZrWin::kLoadAsImageResource);
     ASSERT_NE(module, nullptr);
 
     wchar_t buffer[64] = {};

@@ -3,7 +3,7 @@
 
 const char* const kUsage =
     "usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] [--plugin FILE]... "
-    "[script | -]";
+    "[--trust-script] [script | -]";
 
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
     Options options;
@@ -19,6 +19,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             options.screenshot = arguments[++i];
         else if (argument == "--plugin" && hasValue)
             options.plugins.push_back(arguments[++i]);
+        else if (argument == "--trust-script")
+            options.trustScript = true;
         else if (!scriptGiven && (argument == "-" || argument.rfind("--", 0) != 0)) {
             options.script = argument;
             scriptGiven = true;

@@ -1,6 +1,8 @@
 // Options.h - zrhost's command line.
 //
-// Usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] [--plugin FILE]... [script | -]
+// Usage: zrhost [--gui [--screenshot PNG]] [--module-path FOLDERS] [--plugin FILE]...
+// [--trust-script]
+//               [script | -]
 //   --gui          runs the session in a window with the Qt palette docked above a
 //                  command line (when built with Qt); the palette module is looked
 //                  for in the "qt" folder beside each module folder first
@@ -11,6 +13,10 @@
 //                  ZR_MODULE_PATH)
 //   --plugin       a plug-in module to load; a bare file name is looked for in
 //                  the module folders. May be given more than once.
+//   --trust-script lets a session read from a file or a pipe `load` a plug-in
+//                  by its path; without it such a session loads only plain file
+//                  names from the module folders, so running someone else's
+//                  script runs no code from elsewhere.
 //   script         the session's commands; without it, or with "-", standard input.
 #pragma once
 
@@ -24,10 +30,15 @@ struct Options {
     // Set by --module-path; otherwise the program's own folders are searched.
     std::optional<std::string> modulePath;
     std::vector<std::string> plugins;
+    bool trustScript = false;
     // Empty or "-" for standard input.
     std::string script;
 
     bool fromStandardInput() const { return script.empty() || script == "-"; }
+    // Whether the session's `load` may open a path. The user's own typing may;
+    // a file or a pipe only with --trust-script. `typed`: the session is read
+    // from a terminal, or from the window's command line with no script first.
+    bool sessionLoadsPaths(bool typed) const { return trustScript || typed; }
 };
 
 extern const char* const kUsage;

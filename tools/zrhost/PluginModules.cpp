@@ -1,7 +1,6 @@
 // PluginModules.cpp - the plug-in modules a host program has loaded.
 #include "PluginModules.h"
 
-#include <zrparameter/host/ZrModuleLoader.h>
 #include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrModuleMessages.h>
 
@@ -20,19 +19,35 @@ PluginModules::~PluginModules() {
     unloadAll();
 }
 
-fs::path PluginModules::locate(const std::string& file, std::string& why) {
+fs::path PluginModules::locate(const std::string& file, ZrHost::NamesWithFolders paths,
+                               std::string& why) {
+    if (std::any_of(file.begin(), file.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        })) {
+        why = "its name holds a control character";
+        return {};
+    }
     const fs::path given = ZrOs::pathFromUtf8(file);
-    const auto found = ZrHost::locateModuleFile(given, ZrHost::moduleSearchFolders(),
-                                                ZrHost::NamesWithFolders::taken);
+    const bool plain = ZrHost::isPlainFileName(ZrOs::pathToWide(given).c_str());
+    if (!plain && paths == ZrHost::NamesWithFolders::refused) {
+        why = "a script loads plug-ins only by file name from the module folders "
+              "(--trust-script lets it name a path)";
+        return {};
+    }
+    std::string refusal;
+    const auto found =
+        ZrHost::locateModuleFile(given, ZrHost::moduleSearchFolders(), paths, &refusal);
     if (!found)
-        why = ZrHost::isPlainFileName(ZrOs::pathToWide(given).c_str())
-                  ? "not found in the module folders"
-                  : "no such file";
+        why = !refusal.empty() ? "refused: " + refusal
+              : plain          ? "not found in the module folders"
+                               : "no such file";
     return found.value_or(fs::path());
 }
 
-bool PluginModules::load(const std::string& file, std::string& why) {
-    const fs::path path = locate(file, why);
+bool PluginModules::load(const std::string& file, ZrHost::NamesWithFolders paths,
+                         std::string& why) {
+    const fs::path path = locate(file, paths, why);
     if (path.empty())
         return false;
     std::string reason;

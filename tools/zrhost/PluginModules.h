@@ -8,9 +8,15 @@
 // calls it before it sends the framework its own unload message.
 //
 // A file name without a folder is looked for in the module folders
-// (ZrHost::moduleSearchFolders); any other is opened as given. The libraries stay mapped until the
-// process ends, so that nothing a plug-in left behind points into unmapped code.
+// (ZrHost::moduleSearchFolders); any other is opened as given when the caller
+// takes paths, and refused otherwise. Either way ZrHost::locateModuleFile finds
+// the file, made absolute once, and refuses one that others may write to. A name
+// holding a control character is refused: a NUL would open a shorter name than
+// the one reported. The libraries stay mapped until the process ends, so that
+// nothing a plug-in left behind points into unmapped code.
 #pragma once
+
+#include <zrparameter/host/ZrModuleLoader.h>
 
 #include <filesystem>
 #include <string>
@@ -24,9 +30,10 @@ public:
     PluginModules& operator=(const PluginModules&) = delete;
 
     // Loads and starts the plug-in in `file`; false with `why` filled when it
-    // cannot be opened, has no entry point of its own, is loaded already, or
-    // answers the load message with an error.
-    bool load(const std::string& file, std::string& why);
+    // is not found or refused, cannot be opened, has no entry point of its own,
+    // is loaded already, or answers the load message with an error. `paths`
+    // says whether a name with a folder in it is taken.
+    bool load(const std::string& file, ZrHost::NamesWithFolders paths, std::string& why);
     void unloadAll();
 
 private:
@@ -36,7 +43,8 @@ private:
         int (*entry)(int, void*);
     };
 
-    static std::filesystem::path locate(const std::string& file, std::string& why);
+    static std::filesystem::path locate(const std::string& file, ZrHost::NamesWithFolders paths,
+                                        std::string& why);
 
     std::vector<Module> mModules;
 };

@@ -1,6 +1,7 @@
 // Startup.cpp - zrhost's start-up.
 #include "Startup.h"
 
+#include <zrparameter/host/ZrModuleLoader.h>
 #include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrModuleMessages.h>
 
@@ -18,13 +19,13 @@ namespace {
 using ApiVersion = int (*)(int);
 
 // The folder of the running program; the build tree keeps the modules there.
-fs::path programFolder() {
-    return ZrOs::programFile().value_or(fs::path()).parent_path();
-}
-
-// An installed tree keeps them in its module folder, found relative to the program.
-fs::path installedModuleFolder() {
-    return (programFolder() / ZRHOST_INSTALLED_MODULE_FOLDER).lexically_normal();
+// Unknown when the system cannot say (no /proc): then there is no default
+// folder at all, rather than one taken from the current folder.
+std::optional<fs::path> programFolder() {
+    const auto file = ZrOs::programFile();
+    if (!file || !file->is_absolute())
+        return std::nullopt;
+    return file->parent_path();
 }
 
 template <typename Folders> fs::path::string_type folderList(const Folders& folders) {
@@ -40,6 +41,10 @@ template <typename Folders> fs::path::string_type folderList(const Folders& fold
 } // namespace
 
 fs::path::string_type moduleFolders(const Options& options) {
+    return moduleFolders(options, programFolder());
+}
+
+fs::path::string_type moduleFolders(const Options& options, const std::optional<fs::path>& own) {
     if (options.modulePath) {
         // Folders the user typed are taken from where zrhost was started, once:
         // the host never looks for modules relative to the current folder later.
@@ -51,12 +56,24 @@ fs::path::string_type moduleFolders(const Options& options) {
         }
         return folderList(folders);
     }
-    const fs::path own = programFolder();
-    const fs::path installed = installedModuleFolder();
+    if (!own)
+        return {};
+    // An installed tree keeps them in its module folder, found relative to the program.
+    const fs::path installed = (*own / ZRHOST_INSTALLED_MODULE_FOLDER).lexically_normal();
     if (options.gui)
         return folderList(
-            std::initializer_list<fs::path>{own / "qt", installed / "qt", own, installed});
-    return folderList(std::initializer_list<fs::path>{own, installed});
+            std::initializer_list<fs::path>{*own / "qt", installed / "qt", *own, installed});
+    return folderList(std::initializer_list<fs::path>{*own, installed});
+}
+
+std::vector<std::string> ignoredEnvironmentFolders() {
+    std::vector<std::string> warnings;
+    for (const fs::path& folder : ZrHost::environmentModuleFolders())
+        if (!folder.is_absolute())
+            warnings.push_back("zrhost: ZR_MODULE_PATH names the folder \"" +
+                               ZrOs::pathToUtf8(folder) +
+                               "\", which is not absolute: no module is looked for there");
+    return warnings;
 }
 
 EntryPoint startFramework() {
@@ -92,9 +109,14 @@ std::unique_ptr<WindowHost> openWindowHost(std::string& why) {
 #if defined(ZRHOST_WINDOW_MODULE)
     // Only from the program's own folder or the installed tree beside it: the
     // window module runs with the user's trust, so it is never searched for.
+    const auto own = programFolder();
+    if (!own) {
+        why = "the program's own folder is unknown, so the window module is not looked for";
+        return nullptr;
+    }
     const fs::path candidates[] = {
-        programFolder() / fs::path(ZRHOST_WINDOW_MODULE).filename(),
-        (programFolder() / ZRHOST_WINDOW_MODULE).lexically_normal(),
+        *own / fs::path(ZRHOST_WINDOW_MODULE).filename(),
+        (*own / ZRHOST_WINDOW_MODULE).lexically_normal(),
     };
     for (const fs::path& file : candidates) {
         std::error_code missing;

@@ -7,14 +7,25 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 using EntryPoint = int (*)(int, void*);
 
 // The module folders as a list in the system's own form: those of
-// --module-path, or else the program's own folder and the installed module
-// folder beside it; for --gui the "qt" folder beside each of the latter first.
+// --module-path, made absolute, or else the program's own folder and the
+// installed module folder beside it; for --gui the "qt" folder beside each of
+// the latter first. With no --module-path and the program's folder unknown
+// (`own` nullopt), none.
 std::filesystem::path::string_type moduleFolders(const Options& options);
+std::filesystem::path::string_type moduleFolders(const Options& options,
+                                                 const std::optional<std::filesystem::path>& own);
+
+// A warning for each folder of ZR_MODULE_PATH that is not absolute, which the
+// module loader passes over: a module is never looked for relative to the
+// folder the host happens to run in.
+std::vector<std::string> ignoredEnvironmentFolders();
 
 // Opens the framework's library, checks its interface version and sends the
 // load message; null, after saying why on standard error, when it cannot.

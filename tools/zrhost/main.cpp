@@ -30,7 +30,7 @@ int loadPlugins(const Options& options, PluginModules& modules) {
     int failures = 0;
     for (const std::string& plugin : options.plugins) {
         std::string why;
-        if (modules.load(plugin, why))
+        if (modules.load(plugin, ZrHost::NamesWithFolders::taken, why))
             std::printf("zrhost: plug-in %s loaded\n", plugin.c_str());
         else {
             std::fprintf(stderr, "zrhost: cannot load plug-in %s: %s\n", plugin.c_str(),
@@ -52,8 +52,14 @@ int runSession(const Options& options, const ConsoleHost& host, std::istream* sc
     SessionContext context;
     context.palette = host.paletteControls();
     context.document = host.document();
-    context.loadPlugin = [&modules](const std::string& file, std::string& why) {
-        return modules.load(file, why);
+    // What the user types is the user's own choice; a script or a pipe may name
+    // plug-ins from the module folders only, unless the user trusts it.
+    const bool terminal = !script && Console::standardInputIsTerminal();
+    const bool typed = options.gui ? !script : terminal;
+    const auto paths = options.sessionLoadsPaths(typed) ? ZrHost::NamesWithFolders::taken
+                                                        : ZrHost::NamesWithFolders::refused;
+    context.loadPlugin = [&modules, paths](const std::string& file, std::string& why) {
+        return modules.load(file, paths, why);
     };
     context.fileCommands = true;
     if (!context.palette.available())
@@ -66,7 +72,6 @@ int runSession(const Options& options, const ConsoleHost& host, std::istream* sc
         if (!window->run(session, windowOutput, script, options.screenshot))
             ++errors;
     } else {
-        const bool terminal = !script && Console::standardInputIsTerminal();
         session.run(script ? *script : std::cin, terminal ? "zrhost> " : "", !terminal);
     }
     errors += session.errorCount();
@@ -77,6 +82,7 @@ int runSession(const Options& options, const ConsoleHost& host, std::istream* sc
 } // namespace
 
 int main(int argc, char** argv) {
+    ZrOs::restrictLibrarySearch();
     Console::useUtf8Output();
     std::string error;
     const std::optional<Options> options =
@@ -103,6 +109,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    for (const std::string& warning : ignoredEnvironmentFolders())
+        std::fprintf(stderr, "%s\n", warning.c_str());
     ConsoleHost host(moduleFolders(*options));
     EntryPoint entry = startFramework();
     if (!entry)

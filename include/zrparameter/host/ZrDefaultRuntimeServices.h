@@ -7,15 +7,21 @@
 ///
 /// loadLibrary stands for LoadLibraryExW with resource modules. A name with a
 /// folder in it is taken as a path. Any other name is looked for, in this order,
-/// in each folder of the environment variable ZR_MODULE_PATH (a list as in
-/// ZrModuleLoader.h) and then in the folder of the ZrParameter library itself.
-/// Missing files give null.
+/// in the folder of the ZrParameter library itself and then in each folder of
+/// the environment variable ZR_MODULE_PATH (a list as in ZrModuleLoader.h), so
+/// that no folder on that path replaces the framework's own strings. Files are
+/// found by ZrHost::locateModuleFile(), which refuses untrusted places. Missing
+/// files give null.
 ///   - On Windows the file is a resource-only DLL, opened with LoadLibraryExW
-///     and the flags given; loadString reads it with LoadStringW.
-///   - Elsewhere the file is a string table (its format below) and the answer an
-///     opaque handle to it; the file handle and the flags are not used. Opening
-///     the same file again answers the same handle; tables are never released,
-///     as resource modules are never closed.
+///     and the flags given (the framework maps it as an image resource, so none
+///     of its code runs); loadString reads it with LoadStringW.
+///   - Elsewhere the file is a string table (format in ZrStringTable.h) and the
+///     answer an opaque handle to it; the file handle and the flags are not used.
+///     A file over 16 MiB is refused (null), and a text longer than 65535
+///     characters, more than a string resource holds, is no entry.
+///
+/// On both, opening the same file again answers the same handle; modules are
+/// never released, as resource modules are never closed.
 /// Both are built from one UTF-8 source (src/module/resources/ZrParameterRes.txt).
 ///
 /// loadString reads from such a module; a null handle, a handle that is not a

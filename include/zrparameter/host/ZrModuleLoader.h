@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ZrHost {
@@ -58,11 +59,14 @@ enum class NamesWithFolders {
 /// - Any other name is refused, unless `names` is NamesWithFolders::taken: then a
 ///   regular file there is answered as an absolute path, made so once here, so
 ///   that the file checked is the file that is opened.
-/// Answers nullopt when nothing is found.
-ZR_PLATFORM_API std::optional<std::filesystem::path>
-locateModuleFile(const std::filesystem::path& name,
-                 const std::vector<std::filesystem::path>& folders,
-                 NamesWithFolders names = NamesWithFolders::refused);
+/// - The file found is refused when it, the folder it really lies in or the
+///   folder it was found in is an untrusted place (ZrOs::untrustedPlace(): one
+///   that others may write to); the search then ends, and `refusal`, when
+///   given, says which place and why.
+/// Answers nullopt when nothing is found or the file is refused.
+ZR_PLATFORM_API std::optional<std::filesystem::path> locateModuleFile(
+    const std::filesystem::path& name, const std::vector<std::filesystem::path>& folders,
+    NamesWithFolders names = NamesWithFolders::refused, std::string* refusal = nullptr);
 
 /// The folders a module is looked for in, in order: the search path's, then
 /// ZR_MODULE_PATH's. A host that loads modules of its own looks in the same places.

@@ -5,8 +5,8 @@
 /// list. On Windows these are the operating system's own types from <windows.h>,
 /// so a plug-in can include both that header and ours. Elsewhere they are
 /// stand-ins of the same shape; the one flag the framework passes has a name of
-/// its own (ZrWin::kDontResolveDllReferences), so no macro of <windows.h> can meet
-/// a declaration of ours.
+/// its own (ZrWin::kLoadAsImageResource), so no macro of <windows.h> can meet a
+/// declaration of ours.
 ///
 /// CImageList is the image list of MFC, the Windows user-interface class library.
 /// A Windows build that uses MFC defines ZR_USE_MFC for the library and for every
@@ -27,7 +27,8 @@
 #include <windows.h>
 
 namespace ZrWin {
-inline constexpr unsigned long kDontResolveDllReferences = DONT_RESOLVE_DLL_REFERENCES;
+inline constexpr unsigned long kLoadAsImageResource =
+    LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE;
 }
 
 #else
@@ -46,8 +47,11 @@ using HANDLE = void*;
 
 /// Names of the Windows interface that are not types.
 namespace ZrWin {
-/// The LoadLibraryExW flag that maps a file for its resources only.
-inline constexpr unsigned long kDontResolveDllReferences = 0x00000001;
+/// The LoadLibraryExW flags that map a file as an image for its resources only
+/// (LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE): none of its code
+/// runs, and the loader's list of modules never holds it, so that a later load
+/// of the same name cannot get an uninitialised module.
+inline constexpr unsigned long kLoadAsImageResource = 0x00000022;
 } // namespace ZrWin
 
 #endif

@@ -1,7 +1,7 @@
 // ScriptedModuleHost.h - runtime services for tests of the module entry.
 //
 // The system registry is the test's own dictionary (or none), and every
-// LoadLibraryExW is recorded as "loadLibrary(ZrParameterRes.dll,null,1)" (file
+// LoadLibraryExW is recorded as "loadLibrary(ZrParameterRes.dll,null,34)" (file
 // handle shown as null or object, then the flags) and answered with
 // `libraryAnswer`. Everything else is the built-in host's. setResourceModule
 // uses it to set the framework's resource module through its load message.

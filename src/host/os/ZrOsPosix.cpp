@@ -7,6 +7,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -51,8 +52,17 @@ std::string pathToUtf8(const fs::path& path) {
     return path.native();
 }
 
+// The dynamic loader searches only the RUNPATH, LD_LIBRARY_PATH and the
+// system's folders, none of which a program sets here.
+void restrictLibrarySearch() {}
+
 void* openLibrary(const fs::path& file, std::string& error) {
     // A bare name is left to the loader, which finds a library already loaded.
+    // A relative path would be taken from whatever the current folder is then.
+    if (file.has_parent_path() && !file.is_absolute()) {
+        error = "a library is opened by its full path only";
+        return nullptr;
+    }
     if (file.has_parent_path() && !looksLikeLibrary(file)) {
         error = "not a library of this system";
         return nullptr;
@@ -100,6 +110,19 @@ std::optional<fs::path> programFile() {
     std::error_code error;
     const fs::path file = fs::read_symlink("/proc/self/exe", error);
     return error ? std::nullopt : std::optional<fs::path>(file);
+}
+
+std::optional<std::string> untrustedPlace(const fs::path& place) {
+    struct stat info {};
+    if (stat(place.c_str(), &info) != 0)
+        return "cannot be examined";
+    if (info.st_uid != geteuid() && info.st_uid != 0)
+        return "belongs to another user";
+    if (info.st_mode & S_IWOTH)
+        return "may be written by every user";
+    if ((info.st_mode & S_IWGRP) && info.st_gid != getegid())
+        return "may be written by a group of other users";
+    return std::nullopt;
 }
 
 } // namespace ZrOs

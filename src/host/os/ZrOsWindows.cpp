@@ -101,15 +101,27 @@ std::string pathToUtf8(const fs::path& path) {
     return narrow(path.native());
 }
 
+void restrictLibrarySearch() {
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+}
+
 void* openLibrary(const fs::path& file, std::string& error) {
     // A bare name is left to the loader, which finds a library already loaded.
+    // A relative path would be checked here and searched for there.
+    if (file.has_parent_path() && !file.is_absolute()) {
+        error = "a library is opened by its full path only";
+        return nullptr;
+    }
     if (file.has_parent_path() && !looksLikeLibrary(file)) {
         error = "not a library of this system";
         return nullptr;
     }
-    // With a full path, the altered search order finds a module's own
-    // dependencies beside it. No error dialog: the caller reports.
-    const DWORD flags = file.is_absolute() ? LOAD_WITH_ALTERED_SEARCH_PATH : 0;
+    // A module's own dependencies come from its folder, the program's and the
+    // system's, never from the current folder or PATH. No error dialog: the
+    // caller reports.
+    const DWORD flags = file.is_absolute()
+                            ? LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS
+                            : 0;
     DWORD previousMode = 0;
     SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
     HMODULE library = LoadLibraryExW(file.c_str(), nullptr, flags);
@@ -124,11 +136,22 @@ void closeLibrary(void* library) {
         FreeLibrary(static_cast<HMODULE>(library));
 }
 
-// GetProcAddress reads the module's own export table only.
+// GetProcAddress reads the module's own export table, but follows a forwarder
+// there into another module: the symbol is its own only when its address lies
+// in the module's image.
 void* findOwnSymbol(void* library, const char* name) {
     if (!library)
         return nullptr;
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+    const auto module = static_cast<HMODULE>(library);
+    void* symbol = reinterpret_cast<void*>(GetProcAddress(module, name));
+    HMODULE definer = nullptr;
+    if (!symbol ||
+        !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            static_cast<const wchar_t*>(symbol), &definer) ||
+        definer != module)
+        return nullptr;
+    return symbol;
 }
 
 std::optional<fs::path> moduleFileOf(const void* address) {
@@ -142,6 +165,10 @@ std::optional<fs::path> moduleFileOf(const void* address) {
 
 std::optional<fs::path> programFile() {
     return moduleFile(nullptr);
+}
+
+std::optional<std::string> untrustedPlace(const fs::path&) {
+    return std::nullopt;
 }
 
 HMODULE openResourceModule(const fs::path& file, unsigned long flags) {

@@ -4,8 +4,9 @@
 # looks for modules instead of its own folder; a list separated by '|', given to
 # zrhost with the system's separator), PLUGIN (passed with --plugin), WORKDIR (the
 # folder to run in), INPUT (a file given as standard input), EXPECTED_STDERR (a file
-# that standard error must match; without it standard error must stay empty) and
-# EMULATOR (the program that runs a cross-built zrhost, such as wine). Line ends
+# that standard error must match; without it standard error must stay empty),
+# OPTIONS (more options for zrhost, separated by '|') and EMULATOR (the program
+# that runs a cross-built zrhost, such as wine). Line ends
 # are compared as LF, since a Windows console program writes CRLF.
 
 # zrhost's default is its own folder (and an installed module folder, which a
@@ -29,6 +30,9 @@ endforeach()
 string(REGEX REPLACE "[;:]$" "" path_list "${path_list}")
 
 set(arguments)
+if(DEFINED OPTIONS)
+  string(REPLACE "|" ";" arguments "${OPTIONS}")
+endif()
 if(DEFINED PLUGIN)
   list(APPEND arguments --plugin "${PLUGIN}")
 endif()

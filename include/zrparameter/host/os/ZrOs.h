@@ -51,19 +51,39 @@ ZR_PLATFORM_API std::wstring pathToWide(const std::filesystem::path& path);
 /// A path as UTF-8 text, for messages.
 ZR_PLATFORM_API std::string pathToUtf8(const std::filesystem::path& path);
 
+/// Keeps the libraries a program loads later, and their dependencies, from being
+/// looked for in the current folder or in PATH: on Windows it sets the default
+/// search to the program's folder and the system's
+/// (SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS)); elsewhere the
+/// dynamic loader never looks there, so nothing changes. A host program calls it
+/// first thing.
+ZR_PLATFORM_API void restrictLibrarySearch();
+
 /// Opens a library and runs its initialisation; null when it cannot, and then
-/// `error` says why (without the file name). A file that is not a library of this
-/// system is refused before the system's loader sees it.
+/// `error` says why (without the file name). `file` is a full path or the bare
+/// name of a library loaded already; a relative path is refused, and so is a
+/// file that is not a library of this system, before the system's loader sees
+/// it. On Windows the library's dependencies are looked for in its own folder,
+/// the program's and the system's only.
 ZR_PLATFORM_API void* openLibrary(const std::filesystem::path& file, std::string& error);
 /// Gives back one reference that openLibrary took.
 ZR_PLATFORM_API void closeLibrary(void* library);
 /// An exported symbol that `library` defines itself; null when the library only
-/// reaches it through a library it depends on, or when it is missing.
+/// reaches it through a library it depends on (or, on Windows, forwards it to
+/// one), or when it is missing.
 ZR_PLATFORM_API void* findOwnSymbol(void* library, const char* name);
 /// The file of the library or program whose image holds `address`.
 ZR_PLATFORM_API std::optional<std::filesystem::path> moduleFileOf(const void* address);
 /// The file of the running program.
 ZR_PLATFORM_API std::optional<std::filesystem::path> programFile();
+
+/// Why code in `place` (a file or a folder) must not be trusted, or nullopt
+/// when it may be. On POSIX systems a place is untrusted when it belongs to
+/// another user than the one running the program or root, when others may write
+/// to it, or when a group other than the user's own may; a folder's sticky bit
+/// does not help, since anyone may still add a file to it. Windows access lists
+/// are not read, so there every place answers nullopt.
+ZR_PLATFORM_API std::optional<std::string> untrustedPlace(const std::filesystem::path& place);
 
 #if defined(_WIN32)
 /// A module mapped for its resources, as LoadLibraryExW with `flags` does.
