@@ -139,9 +139,9 @@ HMODULE loadPluginResourceModule(const void* anchor, const wchar_t* name) {
     if (const auto plugin = anchor ? ZrOs::moduleFileOf(anchor) : std::nullopt)
         if (const auto beside = locateModuleFile(ZrOs::pathFromWide(name), {plugin->parent_path()}))
             if (HMODULE module = runtime().loadLibrary(ZrOs::pathToWide(*beside).c_str(), nullptr,
-                                                       ZrWin::kDontResolveDllReferences))
+                                                       ZrWin::kLoadAsImageResource))
                 return module;
-    return runtime().loadLibrary(name, nullptr, ZrWin::kDontResolveDllReferences);
+    return runtime().loadLibrary(name, nullptr, ZrWin::kLoadAsImageResource);
 }
 
 bool DefaultRuntimeServices::loadString(HMODULE module, unsigned int id, ZrString& text) {
