@@ -12,7 +12,10 @@
 #include "World.h"
 
 #include <zrparameter/module/ZrModuleEntry.h>
+#include <zrparameter/platform/ZrHost.h>
 #include <zrparameter/platform/ZrModuleMessages.h>
+#include <zrparameter/platform/ZrResource.h>
+#include <zrparameter/platform/ZrString.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -31,7 +35,32 @@ using FaultInjection::World;
 struct Scenario {
     const char* name;
     std::function<void(World&)> run;
+    // Checks what World::check cannot see, once the fault is over; "" when fine.
+    std::function<std::string()> verify = [] { return std::string(); };
+    // False where the host keeps for good what the scenario loads.
+    bool countsBlocks = true;
 };
+
+// A resource module's string table, under a name of its own for every run, since
+// the host keeps every table it read.
+std::filesystem::path freshStringTable() {
+    static int runs = 0;
+    return std::filesystem::temp_directory_path() /
+           ("zrfault-" + std::to_string(getpid()) + "-" + std::to_string(++runs) + ".dll");
+}
+
+std::filesystem::path gTable;
+
+// The last text of the table, as a fresh or cached load of it gives it.
+std::string lastTextOfTable() {
+    if (!std::filesystem::exists(gTable)) // the copy failed
+        std::filesystem::copy_file(ZR_FORMAT_TABLE, gTable);
+    const HMODULE module = ZrHost::runtime().loadLibrary(gTable.wstring().c_str(), nullptr, 0);
+    ZrString text;
+    const bool found = text.loadString(ZrRxResourceInstance(module), 11);
+    std::filesystem::remove(gTable);
+    return found && text.toUtf8() == "no final line end" ? "" : "a string table was cut short";
+}
 
 ZrArray<ZrParameter*> listOf(std::initializer_list<ZrParameter*> parameters) {
     ZrArray<ZrParameter*> list;
@@ -107,6 +136,13 @@ const Scenario kScenarios[] = {
          ZrParameterManager::destroy();
          w.manager();
      }},
+    {"string table",
+     [](World&) {
+         gTable = freshStringTable();
+         std::filesystem::copy_file(ZR_FORMAT_TABLE, gTable);
+         ZrHost::runtime().loadLibrary(gTable.wstring().c_str(), nullptr, 0);
+     },
+     lastTextOfTable, false},
     {"unload message",
      [](World&) {
          if (zrrxEntryPoint(ZrRx::kUnloadAppMsg, nullptr) != ZrRx::kRetOK)
@@ -121,6 +157,7 @@ int runOnce(const Scenario& scenario, Kind kind, long n) {
     { // the first run builds what lives for the whole process (the bridge, singletons)
         World warmUp;
         scenario.run(warmUp);
+        scenario.verify();
     }
     const long liveBefore = FaultInjection::liveAllocations();
     std::vector<std::string> broken;
@@ -139,11 +176,13 @@ int runOnce(const Scenario& scenario, Kind kind, long n) {
         if (fired) {
             std::vector<std::string> found = world.check();
             broken.insert(broken.end(), found.begin(), found.end());
+            if (const std::string problem = scenario.verify(); !problem.empty())
+                broken.push_back(problem);
         }
     }
     if (!fired)
         return kNotReached;
-    if (FaultInjection::liveAllocations() != liveBefore)
+    if (scenario.countsBlocks && FaultInjection::liveAllocations() != liveBefore)
         broken.push_back(std::to_string(FaultInjection::liveAllocations() - liveBefore) +
                          " blocks leaked");
     for (const std::string& line : broken)
