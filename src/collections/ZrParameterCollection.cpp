@@ -1,6 +1,7 @@
 // ZrParameterCollection.cpp - the abstract parameter collection, its reactors and enablers.
 #include <zrparameter/collections/ZrParameterCollection.h>
 
+#include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 #include "collections/ZrPointerSet.h"
@@ -124,9 +125,31 @@ ZrParameterCollection::ZrParameterCollection(const ZrParameterCollection& other)
 ZrParameterCollection&
 ZrParameterCollection::operator=(const ZrParameterCollection& other) = default;
 
+// A collection that its owner forgot to unregister leaves no pointer to itself in
+// the manager. Nothing of the derived object may be called any more, and its
+// parameters may be gone: the palette hears only their addresses.
 ZrParameterCollection::~ZrParameterCollection() {
     ZrReactorList::ownerGone(&mReactors);
     ZrReactorList::ownerGone(&mPropertyEnablers);
+    ZrParameterManager* manager = ZrParameterManager::mpParamManager;
+    if (!manager)
+        return;
+    if (manager->mpActiveCollection == this)
+        manager->mpActiveCollection = nullptr;
+    ZrArray<ZrParameterCollection*>& registered = manager->mCollections;
+    bool listed = false;
+    for (int i = registered.length() - 1; i >= 0; --i)
+        if (registered[i] == this) {
+            registered.removeAt(i);
+            ZrReactorList::removedAt(&registered, i);
+            listed = true;
+        }
+    if (!listed)
+        return;
+    try {
+        ZrApParameterManagerESW::instance()->deleteParameterDataInUI(mParameters);
+    } catch (...) { // a destructor lets nothing out
+    }
 }
 
 Zrk::ErrorStatus ZrParameterCollection::checkParametersForDeletion(ZrArray<ZrParameter*>&) {

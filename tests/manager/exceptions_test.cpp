@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 using ::testing::Contains;
@@ -208,4 +209,21 @@ TEST_F(ManagerExceptions, DestroyingTheManagerLetsNoPaletteExceptionOutAndHidesI
 
     EXPECT_EQ(ZrParameterManager::mpParamManager, nullptr);
     EXPECT_EQ(palette.managerSeenAtRemoval, nullptr);
+}
+
+TEST_F(ManagerExceptions, ACollectionDestroyedWhileRegisteredLeavesNothingDangling) {
+    ZrTest::TestParameter x(L"x", L""); // outlives the collection, so the log can name it
+    auto forgotten = std::make_unique<TestCollection>(L"F", log);
+    forgotten->addParameter(&x);
+    manager().registerCollection(forgotten.get(), images);
+    manager().registerCollection(&a, images);
+    manager().setActiveCollection(forgotten.get());
+
+    forgotten.reset();
+
+    EXPECT_EQ(log.back(), "deleteParameterDataInUI([x])");
+    EXPECT_EQ(manager().getActiveCollection(), nullptr);
+    ASSERT_EQ(manager().getCollections().length(), 1);
+    EXPECT_EQ(manager().getCollections()[0], &a);
+    ZrParameterManager::destroy(); // reads only what is still there
 }
