@@ -2,6 +2,7 @@
 #include "Session.h"
 
 #include <charconv>
+#include <exception>
 #include <sstream>
 
 namespace {
@@ -100,10 +101,17 @@ void Session::run(std::istream& in, const std::string& prompt, bool echo) {
     }
 }
 
+// What plug-in code throws ends the command, not the session.
 void Session::execute(const std::string& line) {
     ++mLine;
-    if (perform(line))
-        ZrParameterManager::getInstance().refreshESW(false);
+    try {
+        if (perform(line))
+            ZrParameterManager::getInstance().refreshESW(false);
+    } catch (const std::exception& thrown) {
+        error(std::string("plug-in code threw: ") + thrown.what());
+    } catch (...) {
+        error("plug-in code threw");
+    }
     mOut << std::flush;
 }
 
