@@ -74,7 +74,7 @@ TEST_F(ModuleLoaderTest, AModuleThatRefusesToStartIsNotLoadedAndTriedAgainLater)
     const std::wstring name = place("ZrTestModule.zmx", scratch.path(), L"Refusing.zmx");
     ZrHost::setModuleSearchPath(scratch.path().native());
     {
-        ZrTest::ScopedEnvironment refuses{"ZR_TEST_MODULE_REFUSES", "1"};
+        ZrTest::ScopedEnvironment refuses{"ZR_TEST_MODULE_REFUSES", ZrOs::NativeString(1, '1')};
         EXPECT_FALSE(ZrHost::loadModuleByName(name.c_str()));
         EXPECT_FALSE(ZrHost::isModuleLoadedByName(name.c_str()));
     }
