@@ -6,19 +6,28 @@
 
 #include <zrparameter/module/ZrPluginModule.h>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 Sample::Plugin* gPlugin = nullptr;
 
 } // namespace
 
+// No exception may cross the C entry point: a start that throws is undone (the
+// plug-in's destructor unregisters what was registered) and answered as an error.
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
-    if (message == ZrRx::kInitAppMsg && !gPlugin) {
-        gPlugin = new Sample::Plugin();
-        gPlugin->start();
-    } else if (message == ZrRx::kUnloadAppMsg && gPlugin) {
-        delete gPlugin; // unregisters first
-        gPlugin = nullptr;
+    try {
+        if (message == ZrRx::kInitAppMsg && !gPlugin) {
+            auto plugin = std::make_unique<Sample::Plugin>();
+            plugin->start();
+            gPlugin = plugin.release();
+        } else if (message == ZrRx::kUnloadAppMsg && gPlugin) {
+            delete std::exchange(gPlugin, nullptr); // unregisters first
+        }
+        return ZrRx::kRetOK;
+    } catch (...) {
+        return ZrRx::kRetError;
     }
-    return ZrRx::kRetOK;
 }

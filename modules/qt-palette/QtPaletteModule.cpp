@@ -18,12 +18,17 @@ QtPalette& palette() {
 
 } // namespace
 
+// No exception crosses the C entry point (making the palette allocates).
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
-    if (message == ZrRx::kInitAppMsg)
-        ZrApParameterManagerESW::instance()->setHost(&palette());
-    else if (message == ZrRx::kUnloadAppMsg)
-        ZrApParameterManagerESW::instance()->setHost(nullptr);
-    return ZrRx::kRetOK;
+    try {
+        if (message == ZrRx::kInitAppMsg)
+            ZrApParameterManagerESW::instance()->setHost(&palette());
+        else if (message == ZrRx::kUnloadAppMsg)
+            ZrApParameterManagerESW::instance()->setHost(nullptr);
+        return ZrRx::kRetOK;
+    } catch (...) {
+        return ZrRx::kRetError;
+    }
 }
 
 ZR_MODULE_EXPORT void zrPaletteSetCurrentRow(const ZrParameter* parameter) {

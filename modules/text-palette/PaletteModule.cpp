@@ -19,14 +19,19 @@ TextPalette& palette() {
 
 } // namespace
 
+// No exception crosses the C entry point (making the palette allocates).
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
-    if (message == ZrRx::kInitAppMsg)
-        ZrApParameterManagerESW::instance()->setHost(&palette());
-    else if (message == ZrRx::kUnloadAppMsg) {
-        ZrApParameterManagerESW::instance()->setHost(nullptr);
-        palette().detach(); // its code goes with the module
+    try {
+        if (message == ZrRx::kInitAppMsg)
+            ZrApParameterManagerESW::instance()->setHost(&palette());
+        else if (message == ZrRx::kUnloadAppMsg) {
+            ZrApParameterManagerESW::instance()->setHost(nullptr);
+            palette().detach(); // its code goes with the module
+        }
+        return ZrRx::kRetOK;
+    } catch (...) {
+        return ZrRx::kRetError;
     }
-    return ZrRx::kRetOK;
 }
 
 ZR_MODULE_EXPORT void zrPaletteSetCurrentRow(const ZrParameter* parameter) {

@@ -1,10 +1,15 @@
 // ZrParameterCollection.cpp - the abstract parameter collection, its reactors and enablers.
 #include <zrparameter/collections/ZrParameterCollection.h>
 
+#include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 #include "collections/ZrPointerSet.h"
 #include "model/ZrReactorList.h"
+#include "platform/ZrScopeGuard.h"
+
+#include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -17,22 +22,51 @@ bool sameEntries(const ZrArray<ZrParameter*>& a, const ZrArray<ZrParameter*>& b)
     return true;
 }
 
-// Drops from `list` every entry of a pointer in `dropped`, however often it is
-// listed, so that no entry of a deleted parameter stays; every other entry keeps
-// its place in order. One pass over each list.
-void dropEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& dropped) {
-    const ZrPointerSet gone(dropped);
+// Drops from `list` every entry for which `gone` holds, so that no entry of a
+// deleted parameter stays, however often it is listed; every other entry keeps its
+// place in order. Allocates nothing, so that it may run after the parameters were
+// freed whatever happened meanwhile.
+template <typename Gone> void dropEntries(ZrArray<ZrParameter*>& list, const Gone& gone) {
     const int length = list.length();
     int kept = 0;
     for (int i = 0; i < length; ++i) {
-        if (i + ZrPointerSet::kLookAhead < length)
-            gone.prefetchSlot(list[i + ZrPointerSet::kLookAhead]);
+        if constexpr (std::is_same_v<Gone, ZrPointerSet>)
+            if (i + ZrPointerSet::kLookAhead < length)
+                gone.prefetchSlot(list[i + ZrPointerSet::kLookAhead]);
         ZrParameter* entry = list[i];
         if (!gone.contains(entry))
             list[kept++] = entry;
     }
     list.setLogicalLength(kept);
 }
+
+// Takes the entries of deleted parameters off a collection's list once the
+// deletion hook is done, also when it throws. What it needs is allocated before
+// the hook runs: the lookup table, unless the given list is the whole list. The
+// lookup may hold more than is deleted in the end: what it holds beyond that is
+// unlisted already.
+class DeletedEntries {
+public:
+    DeletedEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& deleted)
+        : mList(list), mDeleted(deleted) {
+        if (!sameEntries(list, deleted))
+            mLookup.emplace(deleted);
+    }
+
+    void drop() noexcept {
+        if (sameEntries(mList, mDeleted))
+            mList.removeAll();
+        else if (mLookup)
+            dropEntries(mList, *mLookup);
+        else // the hook changed the list: rare, and without allocation
+            dropEntries(mList, mDeleted);
+    }
+
+private:
+    ZrArray<ZrParameter*>& mList;
+    const ZrArray<ZrParameter*>& mDeleted;
+    std::optional<ZrPointerSet> mLookup;
+};
 
 // Keeps of `given` only the entries that `list` holds.
 void keepListed(ZrArray<ZrParameter*>& given, const ZrArray<ZrParameter*>& list) {
@@ -44,9 +78,35 @@ void keepListed(ZrArray<ZrParameter*>& given, const ZrArray<ZrParameter*>& list)
     given.setLogicalLength(kept);
 }
 
-// Deletion hooks run so far on this thread, so that a deletion can tell whether
-// one ran while its reactors were told.
-thread_local unsigned tHooksRun = 0;
+// One deletion in progress on this thread. It learns whether its own collection's
+// hook ran while its reactors were told; another collection's hook says nothing
+// about this collection's list.
+class Deletion {
+public:
+    explicit Deletion(const ZrParameterCollection* collection)
+        : mpCollection(collection), mpOuter(tInnermost) {
+        tInnermost = this;
+    }
+    ~Deletion() { tInnermost = mpOuter; }
+    Deletion(const Deletion&) = delete;
+    Deletion& operator=(const Deletion&) = delete;
+
+    // The hook of `collection` runs: every deletion of it in progress learns so.
+    static void hookRuns(const ZrParameterCollection* collection) {
+        for (Deletion* deletion = tInnermost; deletion; deletion = deletion->mpOuter)
+            if (deletion->mpCollection == collection)
+                deletion->mHookRan = true;
+    }
+    bool hookRan() const { return mHookRan; }
+
+private:
+    static thread_local Deletion* tInnermost;
+    const ZrParameterCollection* mpCollection;
+    Deletion* mpOuter;
+    bool mHookRan = false;
+};
+
+thread_local Deletion* Deletion::tInnermost = nullptr;
 
 } // namespace
 
@@ -65,9 +125,31 @@ ZrParameterCollection::ZrParameterCollection(const ZrParameterCollection& other)
 ZrParameterCollection&
 ZrParameterCollection::operator=(const ZrParameterCollection& other) = default;
 
+// A collection that its owner forgot to unregister leaves no pointer to itself in
+// the manager. Nothing of the derived object may be called any more, and its
+// parameters may be gone: the palette hears only their addresses.
 ZrParameterCollection::~ZrParameterCollection() {
     ZrReactorList::ownerGone(&mReactors);
     ZrReactorList::ownerGone(&mPropertyEnablers);
+    ZrParameterManager* manager = ZrParameterManager::mpParamManager;
+    if (!manager)
+        return;
+    if (manager->mpActiveCollection == this)
+        manager->mpActiveCollection = nullptr;
+    ZrArray<ZrParameterCollection*>& registered = manager->mCollections;
+    bool listed = false;
+    for (int i = registered.length() - 1; i >= 0; --i)
+        if (registered[i] == this) {
+            registered.removeAt(i);
+            ZrReactorList::removedAt(&registered, i);
+            listed = true;
+        }
+    if (!listed)
+        return;
+    try {
+        ZrApParameterManagerESW::instance()->deleteParameterDataInUI(mParameters);
+    } catch (...) { // a destructor lets nothing out
+    }
 }
 
 Zrk::ErrorStatus ZrParameterCollection::checkParametersForDeletion(ZrArray<ZrParameter*>&) {
@@ -83,9 +165,20 @@ Zrk::ErrorStatus ZrParameterCollection::addParameter(ZrParameter* parameter) {
     if (!parameter)
         return Zrk::statusNullItem;
     mParameters.append(parameter);
-    ZrReactorList::tellEach(mReactors, [&](ZrParameterCollectionReactor& reactor) {
-        reactor.parameterAdded(parameter);
+    // A reactor that throws undoes the addition (unless it destroyed the collection);
+    // those told before it were told of a parameter that is not listed after all.
+    int told = 0;
+    ZrScopeGuard unlist([&] {
+        for (int i = mParameters.length() - 1; told >= 0 && i >= 0; --i)
+            if (mParameters[i] == parameter) {
+                mParameters.removeAt(i);
+                return;
+            }
     });
+    ZrReactorList::tellEach(
+        mReactors,
+        [&](ZrParameterCollectionReactor& reactor) { reactor.parameterAdded(parameter); }, &told);
+    unlist.dismiss();
     return Zrk::statusOk;
 }
 
@@ -95,34 +188,37 @@ void ZrParameterCollection::deleteParameters(const ZrArray<ZrParameter*>& parame
     // The argument may be this collection's own list, or another that a reactor
     // changes: what was given when the call began is what is deleted.
     ZrArray<ZrParameter*> given(parameters);
-    // Decided once, so that the palette's update lock is always released.
-    const bool lockPalette = given.length() > 1;
     ZrApParameterManagerESW* palette = ZrApParameterManagerESW::instance();
     palette->cancelCurrentEdit();
+    // Decided once, so that the palette's update lock is always released.
+    const bool lockPalette = given.length() > 1;
     if (lockPalette)
         palette->setESWLockUpdate(true);
-    const unsigned hooksBefore = tHooksRun;
-    const bool alive =
-        ZrReactorList::tellEach(mReactors, [&](ZrParameterCollectionReactor& reactor) {
+    ZrScopeGuard unlock([&] {
+        if (lockPalette)
+            palette->setESWLockUpdate(false);
+    });
+    // Allocated before the reactors take the palette's rows away, so that no
+    // allocation fails between their walk and the hook.
+    DeletedEntries entries(mParameters, given);
+    Deletion deletion(this);
+    if (!ZrReactorList::tellEach(mReactors, [&](ZrParameterCollectionReactor& reactor) {
             reactor.parametersToBeDeleted(given);
-        });
-    if (alive) {
-        // A reactor that deleted some of them itself left them unlisted: they are
-        // gone already and must not reach the hook twice.
-        if (tHooksRun != hooksBefore)
-            keepListed(given, mParameters);
-        ++tHooksRun;
-        if (!given.isEmpty())
-            deleteParametersInternal(given);
-    }
-    if (lockPalette)
-        palette->setESWLockUpdate(false);
-    if (!alive)
+        })) {
+        unlock.release();
         return;
-    if (sameEntries(mParameters, given))
-        mParameters.removeAll();
-    else
-        dropEntries(mParameters, given);
+    }
+    // A reactor that deleted some of them itself left them unlisted: they are
+    // gone already and must not reach the hook twice.
+    if (deletion.hookRan())
+        keepListed(given, mParameters);
+    if (!given.isEmpty()) {
+        ZrScopeGuard dropEntries([&] { entries.drop(); });
+        Deletion::hookRuns(this);
+        deleteParametersInternal(given);
+        dropEntries.release();
+    }
+    unlock.release();
 }
 
 Zrk::ErrorStatus ZrParameterCollection::addReactor(ZrParameterCollectionReactor* reactor) {

@@ -6,8 +6,12 @@
 
 #include <utility>
 
+// The host's unlock may throw; a destructor lets nothing out.
 ZrApDocLock::~ZrApDocLock() {
-    release();
+    try {
+        release();
+    } catch (...) {
+    }
 }
 
 Zrk::ErrorStatus ZrApDocLock::lockByObjectId(ZrDbObjectId id, int mode,
@@ -31,13 +35,18 @@ Zrk::ErrorStatus ZrApDocLock::lockByDocument(ZrApDocument* document, int mode,
     if (mLockAttempted)
         return Zrk::statusLockAlreadyAttempted;
     mLockAttempted = true;
+    // Recorded only once started, so that a lock or a start that throws is never
+    // ended; without a document the object's setting holds.
+    bool modeless = std::exchange(mSendModelessOperation, false);
     Zrk::ErrorStatus result = Zrk::statusNoDocument;
     if (document) {
         result = lockUnlessHeldForWriting(document, mode, globalCommandName, localCommandName);
-        mSendModelessOperation = sendModeless;
+        modeless = sendModeless;
     }
-    if (mSendModelessOperation)
+    if (modeless) {
         zredSendModelessOperationStart(localCommandName);
+        mSendModelessOperation = true;
+    }
     return result;
 }
 

@@ -1,6 +1,8 @@
 // ZrModuleLoader.cpp - how the built-in host loads runtime-extension modules.
 #include <zrparameter/host/ZrModuleLoader.h>
 
+#include "platform/ZrScopeGuard.h"
+
 #include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrModuleMessages.h>
 
@@ -131,9 +133,20 @@ bool loadModuleByName(const wchar_t* moduleName) {
     void* handle = file ? ZrOs::openLibrary(*file, reason) : nullptr;
     if (!handle)
         return false;
+    // Listed before the load message, which may ask for the module again; taken off
+    // and closed again when the message answers an error or throws, so that a later
+    // call tries anew.
     loadedModules()[name] = handle;
-    if (auto entry = reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint")))
-        entry(ZrRx::kInitAppMsg, handle);
+    ZrScopeGuard notStarted([&] {
+        loadedModules().erase(name);
+        ZrOs::closeLibrary(handle);
+    });
+    auto entry = reinterpret_cast<EntryPoint>(ZrOs::findOwnSymbol(handle, "zrrxEntryPoint"));
+    if (entry && entry(ZrRx::kInitAppMsg, handle) != ZrRx::kRetOK) {
+        notStarted.release();
+        return false;
+    }
+    notStarted.dismiss();
     return true;
 }
 

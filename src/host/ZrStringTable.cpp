@@ -2,6 +2,7 @@
 #include "host/ZrStringTable.h"
 
 #include <charconv>
+#include <ios>
 #include <string>
 
 namespace {
@@ -38,8 +39,24 @@ std::string unescape(const std::string& text) {
 
 ZrStringTable ZrStringTable::read(std::istream& in, std::vector<Problem>* problems) {
     ZrStringTable table;
+    std::string line;
+    // getline would keep an exception of its own (std::bad_alloc) as the bad bit and
+    // end the loop as at the end of the file; a table cut short there must not pass
+    // for the whole one, so the exception goes on to the caller.
+    const std::ios::iostate mask = in.exceptions();
+    in.exceptions(mask | std::ios::badbit);
+    struct RestoreMask {
+        std::istream& in;
+        std::ios::iostate mask;
+        ~RestoreMask() {
+            try {
+                in.exceptions(mask);
+            } catch (const std::ios::failure&) { // the caller's mask reports a bad stream itself
+            }
+        }
+    } restore{in, mask};
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();

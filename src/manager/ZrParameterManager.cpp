@@ -4,6 +4,7 @@
 #include "collections/ZrPointerSet.h"
 #include "model/ZrReactorList.h"
 #include "palette/ZrPaletteCall.h"
+#include "platform/ZrScopeGuard.h"
 #include <zrparameter/collections/ZrParameterCollection.h>
 #include <zrparameter/collections/ZrParameterFilter.h>
 #include <zrparameter/manager/ZrParameterManagerReactor.h>
@@ -13,6 +14,7 @@
 #include <zrparameter/platform/ZrAssocErrorUtil.h>
 
 #include <cstdint>
+#include <utility>
 
 ZrParameterManager* ZrParameterManager::mpParamManager = nullptr;
 
@@ -60,6 +62,29 @@ ZrArray<ZrParameter*> shareOf(const ZrParameterCollection& collection,
     return share;
 }
 
+// Takes back a registration that an exception cut short: the entry, the
+// collection observer, and the parameter observers and palette rows of a
+// collection that is not registered otherwise. Runs during unwinding, under the
+// caller's guard, which drops its own failures.
+void undoRegistration(ZrArray<ZrParameterCollection*>& collections,
+                      ZrParameterCollectionObserver* observer, Palette* palette,
+                      ZrParameterCollection* collection) {
+    for (int i = collections.length() - 1; i >= 0; --i)
+        if (collections[i] == collection) {
+            collections.removeAt(i);
+            ZrReactorList::removedAt(&collections, i);
+            break;
+        }
+    collection->removeReactor(observer);
+    if (collections.contains(collection))
+        return;
+    for (ZrParameter* parameter : collection->getParameters())
+        parameter->removeReactor(observer->parameterObserver());
+    ZrPaletteCall::call(
+        palette, [&](Palette& host) { host.deleteParameterDataInUI(collection->getParameters()); },
+        kNoPaletteAnswer);
+}
+
 } // namespace
 
 ZrParameterManager::ZrParameterManager()
@@ -70,7 +95,8 @@ ZrParameterManager::ZrParameterManager()
 // manager still lists (once per registration), so that a later manager starts
 // from clean reactor lists, and the palette drops their rows as at
 // unregistration. Collections unregistered earlier are not touched: their owners
-// may have destroyed them since.
+// may have destroyed them since. A palette that throws loses its rows of that
+// collection only; nothing leaves the destructor.
 ZrParameterManager::~ZrParameterManager() {
     ZrReactorList::ownerGone(&mReactors);
     ZrReactorList::ownerGone(&mCollections);
@@ -78,10 +104,15 @@ ZrParameterManager::~ZrParameterManager() {
         return;
     for (ZrParameterCollection* collection : mCollections) {
         collection->removeReactor(mpCollectionObserver);
-        ZrPaletteCall::call(
-            mpESWFrame,
-            [&](Palette& palette) { palette.deleteParameterDataInUI(collection->getParameters()); },
-            kNoPaletteAnswer);
+        try {
+            ZrPaletteCall::call(
+                mpESWFrame,
+                [&](Palette& palette) {
+                    palette.deleteParameterDataInUI(collection->getParameters());
+                },
+                kNoPaletteAnswer);
+        } catch (...) { // a destructor reports nothing, and the other collections still go
+        }
     }
 }
 
@@ -92,9 +123,10 @@ ZrParameterManager& ZrParameterManager::getInstance() {
     return *mpParamManager;
 }
 
+// The pointer is cleared first, so that code the dying manager calls (the
+// palette, the collections) cannot reach it through getInstance().
 void ZrParameterManager::destroy() {
-    delete mpParamManager;
-    mpParamManager = nullptr;
+    delete std::exchange(mpParamManager, nullptr);
 }
 
 // A palette host that reaches the manager while the bridge initialises it finds
@@ -103,10 +135,11 @@ bool ZrParameterManager::init() {
     if (mpESWFrame || mInitializing)
         return true;
     mInitializing = true;
+    ZrScopeGuard initialized([&] { mInitializing = false; }); // a throw leaves it retryable
     ZrApParameterManagerESW* bridge = ZrApParameterManagerESW::instance();
     bridge->initialize(this);
     mpESWFrame = bridge;
-    mInitializing = false;
+    initialized.release();
     return true;
 }
 
@@ -119,8 +152,11 @@ Zrk::ErrorStatus ZrParameterManager::registerCollection(ZrParameterCollection* c
     if (!tell(mReactors, &ZrParameterManagerReactor::collectionToBeRegistered, collection))
         return kManagerGone;
     mCollections.append(collection);
+    ZrScopeGuard undo(
+        [&] { undoRegistration(mCollections, mpCollectionObserver, mpESWFrame, collection); });
     collection->addReactor(mpCollectionObserver);
     fillPalette(collection, imageList);
+    undo.dismiss();
     tell(mReactors, &ZrParameterManagerReactor::collectionRegistered, collection);
     return Zrk::statusOk;
 }
@@ -135,14 +171,17 @@ void ZrParameterManager::fillPalette(ZrParameterCollection* collection, CImageLi
     const ZrArray<ZrParameter*> parameters = collection->getParameters();
     ZrPaletteCall::call(
         mpESWFrame, [](Palette& palette) { palette.setFilterLock(true); }, kNoPaletteAnswer);
+    ZrScopeGuard unlock([&] {
+        ZrPaletteCall::call(
+            mpESWFrame, [](Palette& palette) { palette.setFilterLock(false); }, kNoPaletteAnswer);
+    });
     for (ZrParameter* parameter : parameters) {
         parameter->addReactor(mpCollectionObserver->parameterObserver());
         ZrPaletteCall::call(
             mpESWFrame, [&](Palette& palette) { palette.addParameterDataInUI(parameter, 0); },
             kNoPaletteAnswer);
     }
-    ZrPaletteCall::call(
-        mpESWFrame, [](Palette& palette) { palette.setFilterLock(false); }, kNoPaletteAnswer);
+    unlock.release();
 }
 
 Zrk::ErrorStatus ZrParameterManager::unRegisterCollection(ZrParameterCollection* collection) {
@@ -167,10 +206,17 @@ Zrk::ErrorStatus ZrParameterManager::setActiveCollection(ZrParameterCollection* 
         return Zrk::statusNullArgument;
     if (!tell(mReactors, &ZrParameterManagerReactor::activeCollectionToBeSwitched, collection))
         return kManagerGone;
-    mpActiveCollection = collection;
+    ZrParameterCollection* const previous = std::exchange(mpActiveCollection, collection);
+    ZrScopeGuard undo([&] { // the palette that threw shows the previous one again
+        mpActiveCollection = previous;
+        ZrPaletteCall::call(
+            mpESWFrame, [&](Palette& palette) { palette.activeCollectionChanged(previous); },
+            kNoPaletteAnswer);
+    });
     ZrPaletteCall::call(
         mpESWFrame, [&](Palette& palette) { palette.activeCollectionChanged(collection); },
         kNoPaletteAnswer);
+    undo.dismiss();
     tell(mReactors, &ZrParameterManagerReactor::activeCollectionSwitched, collection);
     return Zrk::statusOk;
 }
@@ -188,14 +234,23 @@ ZrParameterManager::registerParameterGroupCollection(ZrParameterGroupCollection*
     if (!tell(mReactors, &ZrParameterManagerReactor::groupCollectionToBeRegistered,
               groupCollection))
         return kManagerGone;
-    mpActiveGroupCollection = groupCollection;
-    ZrPaletteCall::call(
-        mpESWFrame,
-        [&](Palette& palette) {
-            palette.repopulateGroupDataInUI(groupCollection);
-            palette.hideFilterTree(groupCollection == nullptr);
-        },
-        kNoPaletteAnswer);
+    ZrParameterGroupCollection* const previous =
+        std::exchange(mpActiveGroupCollection, groupCollection);
+    const auto showGroups = [&](ZrParameterGroupCollection* shown) {
+        ZrPaletteCall::call(
+            mpESWFrame,
+            [&](Palette& palette) {
+                palette.repopulateGroupDataInUI(shown);
+                palette.hideFilterTree(shown == nullptr);
+            },
+            kNoPaletteAnswer);
+    };
+    ZrScopeGuard undo([&] {
+        mpActiveGroupCollection = previous;
+        showGroups(previous);
+    });
+    showGroups(groupCollection);
+    undo.dismiss();
     tell(mReactors, &ZrParameterManagerReactor::groupCollectionRegistered, groupCollection);
     return Zrk::statusOk;
 }

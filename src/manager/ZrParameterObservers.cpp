@@ -1,6 +1,8 @@
 // ZrParameterObservers.cpp - the observers that carry model events to the palette.
 #include <zrparameter/manager/ZrParameterObservers.h>
 
+#include "platform/ZrScopeGuard.h"
+
 #include "palette/ZrPaletteCall.h"
 #include <zrparameter/model/ZrParameter.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
@@ -56,10 +58,13 @@ void ZrParameterCollectionObserver::parameterAdded(ZrParameter* parameter) {
     if (!parameter)
         return;
     parameter->addReactor(&mParameterObserver);
+    // A palette that throws leaves the parameter as it found it.
+    ZrScopeGuard detach([&] { parameter->removeReactor(&mParameterObserver); });
     onPalette([&](IZrApParameterManagerESWHost& palette) {
         if (palette.IsVisible())
             palette.addParameterDataInUI(parameter, 1);
     });
+    detach.dismiss();
 }
 
 void ZrParameterCollectionObserver::parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) {

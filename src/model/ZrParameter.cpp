@@ -2,6 +2,7 @@
 #include <zrparameter/model/ZrParameter.h>
 
 #include "model/ZrReactorList.h"
+#include "platform/ZrScopeGuard.h"
 #include <zrparameter/model/ZrParameterProperty.h>
 #include <zrparameter/model/ZrParameterReactor.h>
 
@@ -23,21 +24,42 @@ template <typename Call> bool ZrParameter::tellReactors(Call&& call) {
 // has passed: announce, ask the veto hook, then report the refusal or apply the
 // change and announce it. A reactor that destroys the parameter while the change
 // is announced ends the change: nothing else is read or applied.
+//
+// Every reactor that heard the announcement hears how it ended, whatever throws:
+// when a reactor, the veto hook or the apply step throws before the change is
+// applied, they hear changeFailed(statusException) and the exception goes on to
+// the caller; a reactor that throws while the outcome is told does not keep the
+// others from hearing it.
 template <typename Announce, typename Veto, typename Apply, typename Announced>
 Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply apply,
                                         Announced announced) {
-    if (!tellReactors(announce))
+    int told = 0;
+    const auto tellFailed = [&](Zrk::ErrorStatus status, const ZrString& message,
+                                const ZrString& detail) {
+        ZrReactorList::tellAll(
+            mReactors,
+            [&](ZrParameterReactor& reactor) { reactor.changeFailed(status, message, detail); },
+            told);
+    };
+    ZrScopeGuard unsettled([&] {
+        if (told > 0)
+            tellFailed(Zrk::statusException, ZrString(), ZrString());
+    });
+    if (!ZrReactorList::tellEach(mReactors, announce, &told)) {
+        unsettled.dismiss();
         return Zrk::statusInvalidInput;
+    }
     ZrString message;
     ZrString detail;
     const Zrk::ErrorStatus result = veto(message, detail);
     if (result != Zrk::statusOk) {
-        tellReactors(
-            [&](ZrParameterReactor& reactor) { reactor.changeFailed(result, message, detail); });
+        unsettled.dismiss();
+        tellFailed(result, message, detail);
         return result;
     }
     apply();
-    tellReactors(announced);
+    unsettled.dismiss();
+    ZrReactorList::tellAll(mReactors, announced);
     return Zrk::statusOk;
 }
 
@@ -66,12 +88,26 @@ Zrk::ErrorStatus ZrParameter::setProperty(const ZrParameterProperty& newProperty
         return Zrk::statusNoSuchProperty;
     if (newProperty.value() == current->value())
         return Zrk::statusOk;
+    // A reactor may remove the property (or `newProperty`) while it is told: the
+    // property is looked up again by name for every step, and reactors are told
+    // only while it is there.
+    const ZrString name = newProperty.getName();
+    const auto stillThere = [&] { return (current = getProperty(name.kwszPtr())) != nullptr; };
     // applyValue both checks and stores the value, so there is nothing left to apply.
-    return runChange([&](ZrParameterReactor& r) { r.propertyToBeChanged(this, current); },
-                     [&](ZrString& message, ZrString& detail) {
-                         return current->applyValue(newProperty, message, detail);
-                     },
-                     [] {}, [&](ZrParameterReactor& r) { r.propertyChanged(this, current); });
+    return runChange(
+        [&](ZrParameterReactor& r) {
+            if (stillThere())
+                r.propertyToBeChanged(this, current);
+        },
+        [&](ZrString& message, ZrString& detail) {
+            return stillThere() ? current->applyValue(newProperty, message, detail)
+                                : Zrk::statusNoSuchProperty;
+        },
+        [] {},
+        [&](ZrParameterReactor& r) {
+            if (stillThere())
+                r.propertyChanged(this, current);
+        });
 }
 
 Zrk::ErrorStatus ZrParameter::addToGroup(const short& index) {

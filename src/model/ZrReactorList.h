@@ -16,6 +16,9 @@
 #include <zrparameter/platform/ZrArray.h>
 #include <zrparameter/platform/ZrErrorStatus.h>
 
+#include <algorithm>
+#include <exception>
+
 namespace ZrReactorList {
 
 // One walk in progress, linked to the walk it runs inside of.
@@ -43,11 +46,46 @@ void removedAt(const void* list, int index);
 void ownerGone(const void* list);
 
 // Tells every listed item; false when the list's owner was destroyed meanwhile.
-template <typename Item, typename Call> bool tellEach(const ZrArray<Item*>& list, Call&& call) {
+// An item that throws ends the walk; `told` then holds how many entries from the
+// front heard the call, the thrower included, and -1 once the owner is gone.
+template <typename Item, typename Call>
+bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
     Walk walk(&list);
+    struct Progress {
+        const Walk& walk;
+        int* told;
+        ~Progress() {
+            if (told)
+                *told = walk.next;
+        }
+    } progress{walk, told};
     while (walk.next >= 0 && walk.next < list.length())
         if (Item* item = list[walk.next++])
             call(*item);
+    return walk.next >= 0;
+}
+
+// Tells the first `count` listed items, going on past an item that throws; the
+// first exception reaches the caller once all were told. Used where every item
+// must hear the call: the settling of a change that was announced to them.
+template <typename Item, typename Call>
+bool tellAll(const ZrArray<Item*>& list, Call&& call, int count = -1) {
+    Walk walk(&list);
+    std::exception_ptr first;
+    const auto limit = [&] { return count < 0 ? list.length() : std::min(count, list.length()); };
+    while (walk.next >= 0 && walk.next < limit()) {
+        Item* item = list[walk.next++];
+        if (!item)
+            continue;
+        try {
+            call(*item);
+        } catch (...) {
+            if (!first)
+                first = std::current_exception();
+        }
+    }
+    if (first)
+        std::rethrow_exception(first);
     return walk.next >= 0;
 }
 

@@ -36,16 +36,15 @@ void load(void* applicationHandle) {
 
 } // namespace
 
+// A C entry point lets no exception through: the host hears kRetError instead.
 int zrrxEntryPoint(int message, void* applicationHandle) {
-    switch (message) {
-    case ZrRx::kInitAppMsg:
-        load(applicationHandle);
-        break;
-    case ZrRx::kUnloadAppMsg:
-        ZrParameterManager::destroy();
-        break;
-    default:
-        break;
+    try {
+        if (message == ZrRx::kInitAppMsg)
+            load(applicationHandle);
+        else if (message == ZrRx::kUnloadAppMsg)
+            ZrParameterManager::destroy();
+        return ZrRx::kRetOK;
+    } catch (...) {
+        return ZrRx::kRetError;
     }
-    return ZrRx::kRetOK;
 }

@@ -8,6 +8,10 @@ ZrAssocErrorUtil::ZrAssocErrorUtil(Zrk::ErrorStatus* status, ZrDbDatabase* datab
     ZrHost::db().errorScopeOpened(mpStatus, mpDatabase);
 }
 
+// A host service that throws here is not heard: a destructor lets nothing out.
 ZrAssocErrorUtil::~ZrAssocErrorUtil() {
-    ZrHost::db().errorScopeClosed(mpStatus, mpDatabase);
+    try {
+        ZrHost::db().errorScopeClosed(mpStatus, mpDatabase);
+    } catch (...) {
+    }
 }

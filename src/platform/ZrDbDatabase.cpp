@@ -7,9 +7,11 @@ ZrDbDatabase::~ZrDbDatabase() = default;
 ZrDbObjectId ZrDbDatabase::addObject(ZrDbObject* object) {
     if (!object)
         return ZrDbObjectId();
-    ZrDbObjectId id(this, mNextHandle++);
+    std::unique_ptr<ZrDbObject> owned(object); // deleted, not lost, when the insert throws
+    ZrDbObjectId id(this, mNextHandle);
+    mObjects.emplace(id.handle(), std::move(owned));
+    ++mNextHandle;
     object->setObjectId(id);
-    mObjects.emplace(id.handle(), object);
     return id;
 }
 

@@ -13,6 +13,8 @@ const char* statusName(ErrorStatus status) {
         return "statusNotImplemented";
     case statusNotApplicable:
         return "statusNotApplicable";
+    case statusException:
+        return "statusException";
     case statusInvalidInput:
         return "statusInvalidInput";
     case statusNullObjectId:

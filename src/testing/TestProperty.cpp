@@ -1,6 +1,8 @@
 // TestProperty.cpp - a concrete parameter property whose hooks answer as a test scripts them.
 #include <zrparameter/testing/TestProperty.h>
 
+#include <new>
+
 #include <zrparameter/testing/Describe.h>
 
 namespace ZrTest {
@@ -16,9 +18,12 @@ TestProperty* TestProperty::make(const wchar_t* name, const ZrDbEvalVariant& val
 }
 
 TestProperty::~TestProperty() {
-    record("~TestProperty(" + getName().toUtf8() + (getOwner() ? ", owned)" : ", unowned)"));
     if (destroyed)
         *destroyed = true;
+    try {
+        record("~TestProperty(" + getName().toUtf8() + (getOwner() ? ", owned)" : ", unowned)"));
+    } catch (const std::bad_alloc&) { // a destructor throws nothing; the line is lost
+    }
 }
 
 Zrk::ErrorStatus TestProperty::applyValue(const ZrParameterProperty& newProperty, ZrString& message,

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -259,3 +260,23 @@ TEST_F(DocLockTest, DetachedDocumentStaysLocked) {
 }
 
 } // namespace
+
+// A modeless start that throws was never made: the lock is given back, but no end
+// is sent.
+TEST(DocLockExceptionTest, AStartThatThrowsIsNeverEnded) {
+    struct ThrowingCore : ZrTest::ScriptedCoreServices {
+        void modelessOperationStarted(const wchar_t*) override {
+            throw std::runtime_error("start failed");
+        }
+    } core;
+    ZrHost::ScopedInstall<ZrHost::CoreServices> installCore{core};
+    ZrDbDatabase database;
+    ZrTest::ScriptedDocument* document = core.addDocument(&database, "doc");
+    {
+        ZrApDocLock lock;
+        EXPECT_THROW(lock.lockByDocument(document, ZrAp::kWrite, L"G", L"L", true),
+                     std::runtime_error);
+        core.log.clear();
+    }
+    EXPECT_EQ(core.log, CallLog{"unlock(doc)"});
+}

@@ -74,6 +74,18 @@ TEST_F(ModuleLoaderTest, AModuleIsStartedOnceWithItsHandle) {
     EXPECT_EQ(loadMessages(name), 1);
 }
 
+TEST_F(ModuleLoaderTest, AModuleThatRefusesToStartIsNotLoadedAndTriedAgainLater) {
+    const std::wstring name = place("ZrTestModule.zmx", scratch.path(), L"Refusing.zmx");
+    ZrHost::setModuleSearchPath(scratch.path().native());
+    {
+        ZrTest::ScopedEnvironment refuses{"ZR_TEST_MODULE_REFUSES", ZrOs::NativeString(1, '1')};
+        EXPECT_FALSE(ZrHost::loadModuleByName(name.c_str()));
+        EXPECT_FALSE(ZrHost::isModuleLoadedByName(name.c_str()));
+    }
+    EXPECT_TRUE(ZrHost::loadModuleByName(name.c_str()));
+    EXPECT_EQ(loadMessages(name), 1);
+}
+
 TEST_F(ModuleLoaderTest, AFileWithoutAnEntryPointOfItsOwnIsOpenedButNotStarted) {
     ZrRxDynamicLinker* linker =
         static_cast<ZrRxDynamicLinker*>(ZrHost::runtime().systemRegistry()->at(L"DynamicLinker"));

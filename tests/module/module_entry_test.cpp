@@ -65,6 +65,16 @@ private:
     ZrRxObject& mNext;
 };
 
+// No exception may cross the C entry point: a linker that throws is answered with an error.
+TEST_F(ModuleEntryTest, AMessageThatThrowsAnswersAnErrorInstead) {
+    struct ThrowingLinker : ZrRxDynamicLinker {
+        bool unlockApplication(void*) override { throw std::runtime_error("linker failed"); }
+    } throwing;
+    registry.atPut(L"DynamicLinker", &throwing);
+
+    EXPECT_EQ(zrrxEntryPoint(ZrRx::kInitAppMsg, application(0x77)), ZrRx::kRetError);
+}
+
 TEST_F(ModuleEntryTest, LoadRegistersTwiceEachAfterItsOwnLookUpAndOpensTheResources) {
     HandingOverLinker first(registry, linker);
     registry.atPut(L"DynamicLinker", &first);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -381,18 +382,32 @@ TEST(ZrArrayReleaseTest, GrowthThatThrowsKeepsTheArrayAndLeaksNothing) {
     EXPECT_EQ(*array[7].share, 7); // the sanitizer run proves the new buffer was freed
 }
 
-namespace {
+TEST(ZrArrayReleaseTest, ACopyThatThrowsKeepsTheTargetsElements) {
+    const auto kept = std::make_shared<int>(1);
+    ZrArray<Holder> target;
+    target.append(Holder(kept));
+    ZrArray<Holder> source;
+    for (int i = 0; i < 3; ++i)
+        source.append(Holder(std::make_shared<int>(i)));
+    Holder::throwOnCopy = true;
+    EXPECT_THROW(target = source, std::runtime_error);
+    EXPECT_THROW(ZrArray<Holder>{source}, std::runtime_error); // the sanitizer run sees no leak
+    Holder::throwOnCopy = false;
 
-// Growth that the memory cannot serve stops the process instead of going on
-// with a null buffer. Under AddressSanitizer its allocator stops it first.
-TEST(ZrArrayDeathTest, GrowthBeyondTheMemoryAborts) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // A matcher, not a regular expression: on Windows GoogleTest's own simple
-    // expressions have no alternatives.
-    EXPECT_DEATH(ZrArrayDetail::reallocateBytes(nullptr, std::size_t{1} << 62),
-                 ::testing::AnyOf(::testing::HasSubstr("ZrArray: out of memory"),
-                                  ::testing::HasSubstr("allocation-size-too-big"),
-                                  ::testing::HasSubstr("exceeds maximum")));
+    ASSERT_EQ(target.length(), 1);
+    EXPECT_EQ(target[0].share, kept);
 }
 
-} // namespace
+// Growth that the memory cannot serve throws std::bad_alloc, as new[] does, and
+// leaves the array as it was. AddressSanitizer's allocator stops the process at
+// such a request before realloc could answer null; the failure-injection sweep
+// covers that build.
+TEST(ZrArrayReleaseTest, GrowthBeyondTheMemoryThrowsBadAlloc) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the process first";
+#else
+    void* buffer = ZrArrayDetail::reallocateBytes(nullptr, 16);
+    EXPECT_THROW(ZrArrayDetail::reallocateBytes(buffer, std::size_t{1} << 62), std::bad_alloc);
+    ZrArrayDetail::freeBytes(buffer); // still the caller's after the failure
+#endif
+}

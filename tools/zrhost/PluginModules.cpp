@@ -5,6 +5,7 @@
 #include <zrparameter/platform/ZrModuleMessages.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -68,7 +69,16 @@ bool PluginModules::load(const std::string& file, ZrHost::NamesWithFolders paths
         why = "it exports no zrrxEntryPoint of its own";
         return false;
     }
-    const int answer = entry(ZrRx::kInitAppMsg, handle);
+    int answer = ZrRx::kRetOK;
+    try { // a C entry point should let nothing out; one that does is not started
+        answer = entry(ZrRx::kInitAppMsg, handle);
+    } catch (const std::exception& thrown) {
+        why = std::string("its load message threw: ") + thrown.what();
+        return false;
+    } catch (...) {
+        why = "its load message threw";
+        return false;
+    }
     if (answer != ZrRx::kRetOK) {
         why = "it answered the load message with " + std::to_string(answer);
         return false;

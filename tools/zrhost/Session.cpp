@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <sstream>
 
 namespace {
@@ -113,10 +114,17 @@ void Session::run(std::istream& in, const std::string& prompt, bool echo) {
     }
 }
 
+// What plug-in code throws ends the command, not the session.
 void Session::execute(const std::string& line) {
     ++mLine;
-    if (perform(line))
-        ZrParameterManager::getInstance().refreshESW(false);
+    try {
+        if (perform(line))
+            ZrParameterManager::getInstance().refreshESW(false);
+    } catch (const std::exception& thrown) {
+        error(std::string("plug-in code threw: ") + thrown.what());
+    } catch (...) {
+        error("plug-in code threw");
+    }
     mOut << std::flush;
 }
 

@@ -61,7 +61,9 @@ public:
 /// collection's business, in deleteParametersInternal() or its own destructor. It does
 /// not own its reactors or property enablers either. The manager only points to a
 /// registered collection, so unregister it (ZrParameterManager::unRegisterCollection())
-/// before destroying it.
+/// before destroying it. One destroyed while registered is taken off the manager's
+/// list (and is no longer active) without any notification; the palette drops its
+/// rows.
 ///
 /// Parameters are created through ZrParameterManager::createParameter(), which asks the
 /// active collection's createParameterInternal(), and listed by addParameter(); see

@@ -31,7 +31,9 @@ ZR_PLATFORM_API void setModuleSearchPath(const std::filesystem::path::string_typ
 
 /// Whether loadModuleByName() has loaded the module of that file name.
 ZR_PLATFORM_API bool isModuleLoadedByName(const wchar_t* moduleName);
-/// Finds, opens and starts the module; false when it is not found or will not open.
+/// Finds, opens and starts the module; false when it is not found, will not open or
+/// answers its load message with an error (it is then closed again, and a later call
+/// tries anew, as it is when the load message throws; the exception goes on).
 /// Only a plain file name is looked for (isPlainFileName(); any other gives false). A
 /// module loaded already answers true at once. The load message goes only to the
 /// module's own zrrxEntryPoint, and a module without one is still loaded. Modules are

@@ -233,6 +233,9 @@ public:
     Zrk::ErrorStatus removeReactor(ZrParameterManagerReactor* reactor);
 
 private:
+    // A collection destroyed while registered takes itself off the manager's lists.
+    friend class ZrParameterCollection;
+
     ZrParameterManager();
     ZrParameterManager(const ZrParameterManager&) = delete;
     ZrParameterManager& operator=(const ZrParameterManager&) = delete;

@@ -21,6 +21,29 @@ class ZrParameterValueSet;
 
 /// The abstract base class of every parameter; plug-ins derive the concrete types.
 ///
+/// **Exceptions.** Plug-in code (hooks, reactors, the palette host, host services) may
+/// throw, and any allocation may throw std::bad_alloc. The framework throws nothing of
+/// its own and catches nothing it cannot settle: the exception reaches the caller
+/// unchanged, as in the standard library, after the framework has put its own state
+/// right (the basic guarantee, and the strong one where noted):
+/// - a change that was announced is always settled: when a reactor, the veto hook or
+///   the storing hook throws before the change is applied, every reactor that heard
+///   the announcement hears changeFailed() with Zrk::statusException, and the change
+///   is not applied (strong); a reactor that throws while the outcome is told keeps no
+///   other from hearing it;
+/// - a collection never lists a parameter that its deletion hook was handed, also when
+///   the hook throws after freeing some; the palette's update and filter locks are
+///   released; a registration, an addition, a new active collection or group
+///   collection that an exception cuts short is undone (strong);
+/// - a manager whose palette failed to initialise tries again at its next use;
+/// - nothing escapes a destructor or the C entry points (zrrxEntryPoint answers
+///   ZrRx::kRetError).
+///
+/// A palette host must not throw from calls that release something: unlocking
+/// (`setESWLockUpdate(false)`, `setFilterLock(false)`) and removing rows
+/// (`deleteParameterDataInUI`); the framework cannot take back a release that was
+/// refused.
+///
 /// **Ownership.** A parameter owns its properties: it deletes one in removeProperty()
 /// and all of them in its destructor. It owns neither its reactors nor its owner
 /// collection. Nothing in the framework deletes a parameter: the concrete collection

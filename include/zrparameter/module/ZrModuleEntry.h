@@ -29,7 +29,9 @@
 extern "C" {
 
 /// `message` is a ZrRx::AppMsgCode; `applicationHandle` is the host's handle of
-/// this module, passed on to the module linker. Answers ZrRx::kRetOK.
+/// this module, passed on to the module linker. Answers ZrRx::kRetOK, or
+/// ZrRx::kRetError when an exception (of a host service, a palette or a plug-in's
+/// collection, or std::bad_alloc) ended the message: nothing is thrown through it.
 ///
 /// ZrRx::kInitAppMsg: the module linker of the system registry (when the object under
 /// "DynamicLinker" is one) hears ZrRxDynamicLinker::unlockApplication() and then

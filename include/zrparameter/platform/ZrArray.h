@@ -11,10 +11,15 @@
 /// storage that grows in place with realloc, through one out-of-line function;
 /// other elements live in new[]'ed storage whose every slot is default-constructed
 /// and whose live elements are copy-assigned on growth.
+///
+/// Memory that runs out throws std::bad_alloc, and an element's copy that throws
+/// passes its exception on; either way the array keeps its elements as they were
+/// (growth, append, insertAt, copy assignment) and frees what it had allocated.
 #pragma once
 
 #include <zrparameter/platform/ZrExport.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstring>
@@ -25,7 +30,8 @@
 /// The out-of-line storage of ZrArray; not for direct use.
 namespace ZrArrayDetail {
 
-/// Resizes a byte-copied buffer to `bytes`; aborts the process when memory runs out.
+/// Resizes a byte-copied buffer to `bytes`; throws std::bad_alloc, leaving `buffer` as
+/// it was, when memory runs out.
 ZR_PLATFORM_API void* reallocateBytes(void* buffer, std::size_t bytes);
 /// Frees a buffer of reallocateBytes(); null is allowed.
 ZR_PLATFORM_API void freeBytes(void* buffer);
@@ -63,27 +69,28 @@ public:
         if (physicalLength > 0)
             reallocate(physicalLength);
     }
-    /// A copy of `other`'s elements.
-    ZrArray(const ZrArray& other) { *this = other; }
+    /// A copy of `other`'s elements, with the default grow length.
+    ZrArray(const ZrArray& other) : ZrArray() { copyInto(other, other.mLogicalLength); }
     /// Takes over `other`'s buffer; `other` is left empty with the default grow length.
     ZrArray(ZrArray&& other) noexcept { takeFrom(other); }
     /// Destroys the elements and frees the buffer.
     ~ZrArray() { release(); }
 
-    /// Copies `other`'s elements, element by element; assignment to itself changes
-    /// nothing. Elements dropped by a shorter copy are reset to a default value.
+    /// Copies `other`'s elements; assignment to itself changes nothing. The capacity only
+    /// grows. When the copy throws, the array keeps its elements.
     ZrArray& operator=(const ZrArray& other) {
         if (this == &other)
             return *this;
-        const int oldLength = mLogicalLength;
-        mLogicalLength = 0;
-        if (other.mLogicalLength > mPhysicalLength)
-            reallocate(other.mLogicalLength);
-        copyElements(mpBuffer, other.mpBuffer, other.mLogicalLength);
-        mLogicalLength = other.mLogicalLength;
-        if constexpr (!ByteCopy)
-            for (int i = mLogicalLength; i < oldLength; ++i)
-                mpBuffer[i] = T{}; // release what the dropped elements held
+        if constexpr (ByteCopy) {
+            if (other.mLogicalLength > mPhysicalLength)
+                reallocate(other.mLogicalLength);
+            copyElements(mpBuffer, other.mpBuffer, other.mLogicalLength);
+            mLogicalLength = other.mLogicalLength;
+        } else {
+            ZrArray copy; // built apart and swapped in, so that a throwing copy changes nothing
+            copy.copyInto(other, std::max(mPhysicalLength, other.mLogicalLength));
+            swapBuffers(copy);
+        }
         return *this;
     }
     /// Frees this array's elements and takes over `other`'s, leaving `other` empty with the
@@ -227,6 +234,20 @@ public:
     }
 
 private:
+    // Fills this empty array with `other`'s elements in a buffer of `capacity`.
+    void copyInto(const ZrArray& other, int capacity) {
+        if (capacity > 0)
+            reallocate(capacity);
+        copyElements(mpBuffer, other.mpBuffer, other.mLogicalLength);
+        mLogicalLength = other.mLogicalLength;
+    }
+
+    void swapBuffers(ZrArray& other) noexcept {
+        std::swap(mpBuffer, other.mpBuffer);
+        std::swap(mPhysicalLength, other.mPhysicalLength);
+        std::swap(mLogicalLength, other.mLogicalLength);
+    }
+
     void growFor(int needed) {
         reallocate(ZrArrayDetail::grownCapacity(mPhysicalLength, needed, mGrowLength, sizeof(T)));
     }

@@ -2,7 +2,8 @@
 /// ZrModuleMessages.h - what a host and a runtime-extension module say to each other.
 ///
 /// Every module (the framework, the palette, a plug-in) exports zrrxEntryPoint,
-/// which takes these message codes and answers kRetOK. The framework also reports
+/// which takes these message codes and answers kRetOK, or kRetError when it could not
+/// do what the message asks. The framework also reports
 /// its interface version through zrrxGetApiVersion, with the handshake rule below.
 #pragma once
 
@@ -17,8 +18,11 @@ enum AppMsgCode : int {
     kUnloadAppMsg = 2, ///< The unload message: the module is about to be unloaded.
 };
 
-/// The one result code of zrrxEntryPoint.
+/// The result of zrrxEntryPoint when the message was handled.
 inline constexpr int kRetOK = 0;
+/// The result of zrrxEntryPoint when the message failed, for example because an exception
+/// ended it: no exception may leave the C entry point, so the module answers this instead.
+inline constexpr int kRetError = 3;
 
 /// The interface version that zrrxGetApiVersion() reports.
 inline constexpr std::uint32_t kApiVersion = 0x150000;

@@ -1,6 +1,9 @@
 // ZrTestModule.cpp - a runtime-extension module that counts the messages it is sent.
+// While ZR_TEST_MODULE_REFUSES is set it answers its load message with an error.
 #include <zrparameter/module/ZrModuleExport.h>
 #include <zrparameter/platform/ZrModuleMessages.h>
+
+#include <cstdlib>
 
 namespace {
 int gLoadMessages = 0;
@@ -9,6 +12,8 @@ void* gApplicationHandle = nullptr;
 
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void* applicationHandle) {
     if (message == ZrRx::kInitAppMsg) {
+        if (std::getenv("ZR_TEST_MODULE_REFUSES"))
+            return ZrRx::kRetError;
         ++gLoadMessages;
         gApplicationHandle = applicationHandle;
     }
