@@ -43,22 +43,33 @@ struct Scenario {
 
 // A resource module's string table, under a name of its own for every run, since
 // the host keeps every table it read.
+// The folder is this process's own: the host refuses a module in a folder that
+// every user may write to, as the system's temporary folder is.
 std::filesystem::path freshStringTable() {
+    namespace fs = std::filesystem;
     static int runs = 0;
-    return std::filesystem::temp_directory_path() /
-           ("zrfault-" + std::to_string(getpid()) + "-" + std::to_string(++runs) + ".dll");
+    const fs::path folder = fs::temp_directory_path() / ("zrfault-" + std::to_string(getpid()));
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    return folder / ("table-" + std::to_string(++runs) + ".dll");
 }
 
 std::filesystem::path gTable;
 
 // The last text of the table, as a fresh or cached load of it gives it.
 std::string lastTextOfTable() {
-    if (!std::filesystem::exists(gTable)) // the copy failed
+    if (!std::filesystem::exists(gTable)) { // the copy failed
+        std::filesystem::create_directory(gTable.parent_path());
+        std::filesystem::permissions(gTable.parent_path(), std::filesystem::perms::owner_all);
         std::filesystem::copy_file(ZR_FORMAT_TABLE, gTable);
+    }
     const HMODULE module = ZrHost::runtime().loadLibrary(gTable.wstring().c_str(), nullptr, 0);
     ZrString text;
     const bool found = text.loadString(ZrRxResourceInstance(module), 11);
     std::filesystem::remove(gTable);
+    std::error_code notEmpty;
+    std::filesystem::remove(gTable.parent_path(),
+                            notEmpty); // the folder, once its last table is gone
     return found && text.toUtf8() == "no final line end" ? "" : "a string table was cut short";
 }
 

@@ -1,6 +1,9 @@
 // The manager and the collections when the palette or plug-in code throws.
 #include "manager/ManagerTestKit.h"
 
+#include <zrparameter/testing/OwningCollection.h>
+#include <zrparameter/testing/TestGroupCollection.h>
+
 #include <zrparameter/manager/ZrParameterObservers.h>
 
 #include <gmock/gmock.h>
@@ -11,7 +14,7 @@
 
 using ::testing::Contains;
 using ZrManagerTest::countOf;
-using ZrManagerTest::TestCollection;
+using TestCollection = ZrTest::OwningCollection;
 
 namespace {
 
@@ -88,8 +91,8 @@ protected:
 
     std::vector<std::string> log;
     ThrowingPalette palette{log};
-    TestCollection a{L"A", log};
-    TestCollection b{L"B", log};
+    TestCollection a{L"A", &log};
+    TestCollection b{L"B", &log};
     CImageList images{7};
 
 private:
@@ -106,7 +109,7 @@ ZrArray<ZrParameter*> listOf(std::initializer_list<ZrParameter*> parameters) {
 } // namespace
 
 TEST_F(ManagerExceptions, AHookThatFreesAndThrowsLeavesNoFreedParameterListed) {
-    FreeThenThrowCollection c(L"C", log);
+    FreeThenThrowCollection c(L"C", &log);
     ZrParameter* kept = c.add(L"kept");
     const ZrArray<ZrParameter*> doomed = listOf({c.add(L"x"), c.add(L"y")});
 
@@ -178,7 +181,7 @@ TEST_F(ManagerExceptions, AnAdditionThatThePaletteRefusesIsUndone) {
 }
 
 TEST_F(ManagerExceptions, ActiveCollectionAndGroupCollectionStayWhenThePaletteThrows) {
-    ZrManagerTest::TestGroupCollection groups;
+    ZrTest::TestGroupCollection groups;
     manager().registerCollection(&a, images);
     manager().registerCollection(&b, images);
     manager().setActiveCollection(&a);
@@ -213,7 +216,7 @@ TEST_F(ManagerExceptions, DestroyingTheManagerLetsNoPaletteExceptionOutAndHidesI
 
 TEST_F(ManagerExceptions, ACollectionDestroyedWhileRegisteredLeavesNothingDangling) {
     ZrTest::TestParameter x(L"x", L""); // outlives the collection, so the log can name it
-    auto forgotten = std::make_unique<TestCollection>(L"F", log);
+    auto forgotten = std::make_unique<TestCollection>(L"F", &log);
     forgotten->addParameter(&x);
     manager().registerCollection(forgotten.get(), images);
     manager().registerCollection(&a, images);
