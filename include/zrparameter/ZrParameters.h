@@ -58,6 +58,9 @@
 #include <zrparameter/editing/ZrParameterUtilDialogs.h>
 #include <zrparameter/editing/ZrPmUndoBracket.h>
 
+#include <zrparameter/expressions/ZrExpression.h>
+#include <zrparameter/expressions/ZrExpressionTable.h>
+
 #include <zrparameter/hostdialogs/ZrApHostDialog.h>
 #include <zrparameter/hostdialogs/ZrApHostDialogParams.h>
 
