@@ -2,7 +2,6 @@
 #include "SampleParameter.h"
 
 #include "SampleCollection.h"
-#include "SampleExpression.h"
 #include "SampleProperty.h"
 #include "SampleText.h"
 
@@ -12,10 +11,6 @@ namespace {
 
 // Groups are for sorting the palette; more than two per parameter stops helping.
 constexpr int kMaxGroups = 2;
-
-ZrString concat(const std::string& a, const char* b) {
-    return ZrString::fromUtf8(a + b);
-}
 
 } // namespace
 
@@ -40,7 +35,7 @@ Zrk::ErrorStatus UserParameter::setDescription(const ZrString& description) {
 }
 
 Zrk::ErrorStatus UserParameter::getValue(ZrDbEvalVariant& value) {
-    return mCollection.values().value(this, value) ? Zrk::statusOk : Zrk::statusInvalidInput;
+    return mCollection.expressions().getValue(this, value);
 }
 
 Zrk::ErrorStatus UserParameter::getTypeName(ZrString& typeName) const {
@@ -49,44 +44,18 @@ Zrk::ErrorStatus UserParameter::getTypeName(ZrString& typeName) const {
 }
 
 Zrk::ErrorStatus UserParameter::getValueString(ZrString& text) const {
-    ZrDbEvalVariant value;
-    if (!mCollection.values().value(this, value)) {
-        text = L"#error";
-        return Zrk::statusInvalidInput;
-    }
-    text = zrdbEvalVariantToString(value);
-    return Zrk::statusOk;
+    text = mCollection.expressions().valueText(this);
+    double value = 0.0;
+    return mCollection.expressions().value(this, value) ? Zrk::statusOk : Zrk::statusInvalidInput;
 }
 
 Zrk::ErrorStatus UserParameter::validateName(const ZrString& newName, ZrString& errorMessage) {
-    if (newName.isEmpty()) {
-        errorMessage = L"A parameter name may not be empty.";
-        return Zrk::statusInvalidInput;
-    }
-    if (hasControlCharacter(newName)) {
-        errorMessage = L"A parameter name may not hold control characters.";
-        return Zrk::statusInvalidInput;
-    }
-    if (!isIdentifier(newName)) {
-        errorMessage = concat(quoted(newName), " is not a name: use letters, digits and '_'.");
-        return Zrk::statusInvalidInput;
-    }
-    const ZrParameter* holder = mCollection.values().find(newName);
-    if (holder && holder != this) {
-        errorMessage = concat(quoted(newName), " is taken by another parameter.");
-        return Zrk::statusInvalidInput;
-    }
-    return Zrk::statusOk;
+    return mCollection.expressions().validateName(this, newName, errorMessage);
 }
 
 Zrk::ErrorStatus UserParameter::validateExpression(const ZrString& newExpression,
                                                    ZrString& errorMessage) {
-    ZrDbEvalVariant value;
-    if (!mCollection.values().valueWith(this, newExpression, value)) {
-        errorMessage = concat(quoted(newExpression), " does not evaluate.");
-        return Zrk::statusInvalidInput;
-    }
-    return Zrk::statusOk;
+    return mCollection.expressions().validateExpression(this, newExpression, errorMessage);
 }
 
 Zrk::ErrorStatus UserParameter::updateParameterInternal(bool) {
@@ -94,15 +63,14 @@ Zrk::ErrorStatus UserParameter::updateParameterInternal(bool) {
 }
 
 Zrk::ErrorStatus UserParameter::setNameInternal(const ZrString& name) {
-    const ZrString oldName = getName();
     const Zrk::ErrorStatus status = ZrParameter::setNameInternal(name);
-    mCollection.values().nameChanged(this, oldName, getName());
+    mCollection.expressions().nameStored(this);
     return status;
 }
 
 Zrk::ErrorStatus UserParameter::setExpressionInternal(const ZrString& expression) {
     const Zrk::ErrorStatus status = ZrParameter::setExpressionInternal(expression);
-    mCollection.values().expressionChanged(this, getExpression());
+    mCollection.expressions().expressionStored(this);
     return status;
 }
 

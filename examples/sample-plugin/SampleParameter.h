@@ -1,9 +1,8 @@
 // SampleParameter.h - the sample plug-in's user parameter.
 //
-// A named expression over numbers and other parameters of its collection. Names
-// must be identifiers (no control characters) and unique in the collection;
-// expressions must evaluate and must not make the parameter depend on itself.
-// Values are the collection's to compute and keep (ValueTable).
+// A named expression over numbers and other parameters of its collection. The
+// collection's expression table checks names and expressions, rewrites the
+// references of a rename and keeps the values; this class forwards its hooks.
 // Membership of a group needs the group to exist in the registered group
 // collection, and a parameter belongs to two groups at most. Every parameter carries a
 // "Description" and a read-only "Type".
