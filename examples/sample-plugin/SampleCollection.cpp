@@ -32,11 +32,10 @@ Zrk::ErrorStatus UserCollection::checkParametersForDeletion(ZrArray<ZrParameter*
 
 Zrk::ErrorStatus UserCollection::deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) {
     // A pointer may be given twice; each object goes once.
+    mExpressions.remove(parameters);
     std::unordered_set<ZrParameter*> unique(parameters.begin(), parameters.end());
-    for (ZrParameter* parameter : unique) {
-        mExpressions.remove(parameter);
+    for (ZrParameter* parameter : unique)
         delete parameter;
-    }
     return Zrk::statusOk;
 }
 

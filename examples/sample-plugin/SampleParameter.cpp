@@ -14,7 +14,8 @@ constexpr int kMaxGroups = 2;
 
 } // namespace
 
-UserParameter::UserParameter(UserCollection& owner) : ZrParameter(&owner), mCollection(owner) {
+UserParameter::UserParameter(UserCollection& owner)
+    : ZrExpressionParameter(&owner, owner.expressions()) {
     addProperty(new TextProperty(kDescription, ZrString()));
     addProperty(new TextProperty(kType, L"User", true));
 }
@@ -34,44 +35,9 @@ Zrk::ErrorStatus UserParameter::setDescription(const ZrString& description) {
     return setProperty(TextProperty(kDescription, description));
 }
 
-Zrk::ErrorStatus UserParameter::getValue(ZrDbEvalVariant& value) {
-    return mCollection.expressions().getValue(this, value);
-}
-
 Zrk::ErrorStatus UserParameter::getTypeName(ZrString& typeName) const {
     typeName = L"User";
     return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus UserParameter::getValueString(ZrString& text) const {
-    text = mCollection.expressions().valueText(this);
-    double value = 0.0;
-    return mCollection.expressions().value(this, value) ? Zrk::statusOk : Zrk::statusInvalidInput;
-}
-
-Zrk::ErrorStatus UserParameter::validateName(const ZrString& newName, ZrString& errorMessage) {
-    return mCollection.expressions().validateName(this, newName, errorMessage);
-}
-
-Zrk::ErrorStatus UserParameter::validateExpression(const ZrString& newExpression,
-                                                   ZrString& errorMessage) {
-    return mCollection.expressions().validateExpression(this, newExpression, errorMessage);
-}
-
-Zrk::ErrorStatus UserParameter::updateParameterInternal(bool) {
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus UserParameter::setNameInternal(const ZrString& name) {
-    const Zrk::ErrorStatus status = ZrParameter::setNameInternal(name);
-    mCollection.expressions().nameStored(this);
-    return status;
-}
-
-Zrk::ErrorStatus UserParameter::setExpressionInternal(const ZrString& expression) {
-    const Zrk::ErrorStatus status = ZrParameter::setExpressionInternal(expression);
-    mCollection.expressions().expressionStored(this);
-    return status;
 }
 
 Zrk::ErrorStatus UserParameter::addToGroup(const short& index, ZrString& errorMessage) {

@@ -59,6 +59,7 @@
 #include <zrparameter/editing/ZrPmUndoBracket.h>
 
 #include <zrparameter/expressions/ZrExpression.h>
+#include <zrparameter/expressions/ZrExpressionParameter.h>
 #include <zrparameter/expressions/ZrExpressionTable.h>
 
 #include <zrparameter/hostdialogs/ZrApHostDialog.h>

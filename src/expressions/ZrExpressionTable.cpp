@@ -590,19 +590,25 @@ void ZrExpressionTable::expressionStored(ZrParameter* parameter) {
     store.flush();
 }
 
-void ZrExpressionTable::remove(ZrParameter* parameter) {
+void ZrExpressionTable::remove(const ZrArray<ZrParameter*>& parameters) {
     Store& store = *mpStore;
-    Store::Entry* entry = store.find(parameter);
-    if (!entry)
-        return;
     std::vector<Store::Entry*> roots;
-    store.release(*entry, roots);
-    store.unlink(entry->links, entry->linkedNames);
-    std::erase(store.mPendingRoots, entry);
-    std::erase(roots, entry);
-    if (store.mpValidated == parameter)
-        store.mpValidated = nullptr;
-    store.mEntries.erase(parameter);
+    std::unordered_set<const Store::Entry*> gone;
+    for (ZrParameter* parameter : parameters) {
+        Store::Entry* entry = store.find(parameter);
+        if (!entry)
+            continue;
+        store.release(*entry, roots);
+        store.unlink(entry->links, entry->linkedNames);
+        gone.insert(entry);
+        if (store.mpValidated == parameter)
+            store.mpValidated = nullptr;
+        store.mEntries.erase(parameter);
+    }
+    // No entry is made meanwhile, so the addresses of the gone ones are not reused.
+    const auto isGone = [&](const Store::Entry* entry) { return gone.count(entry) != 0; };
+    std::erase_if(roots, isGone);
+    std::erase_if(store.mPendingRoots, isGone);
     store.schedule(roots);
     store.flush();
 }

@@ -19,7 +19,8 @@ class ZrParameter;
 /// The dependency table of one collection: a plug-in's parameters call it from their
 /// hooks, and it keeps their parsed expressions, who refers to whom and their values.
 ///
-/// **Wiring.** A collection owns one table; each of its parameters forwards to it:
+/// **Wiring.** A collection owns one table; each of its parameters forwards to it, as
+/// ZrExpressionParameter does:
 /// - validateName() to validateName(): a name must read as a name
 ///   (ZrExpression::isName()), must not be reserved (ZrExpression::isReservedName())
 ///   and must be free in the table. A rename is refused, too, when the rewritten
@@ -78,10 +79,10 @@ public:
     /// validateExpression() made for the same text is taken) and the values that depend
     /// on it are computed again.
     void expressionStored(ZrParameter* parameter);
-    /// Forgets `parameter`, which is about to be deleted; the values that use its name
-    /// lose their value and their parameters are told. Nothing happens for a parameter
-    /// the table does not know.
-    void remove(ZrParameter* parameter);
+    /// Forgets `parameters`, which are about to be deleted; the values that use their
+    /// names lose their value, in one pass, and their parameters are told. Parameters
+    /// the table does not know are skipped.
+    void remove(const ZrArray<ZrParameter*>& parameters);
 
     /// statusOk when no parameter outside `leaving` refers to one in it; otherwise
     /// statusInvalidInput, and `message` names the first such pair ("area" still uses
