@@ -9,6 +9,8 @@
 #include <zrparameter/expressions/ZrExpression.h>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -90,5 +92,25 @@ bool findUnit(std::wstring_view name, ZrLengthUnit baseUnit, double& factor);
 
 bool startsName(wchar_t c);
 bool continuesName(wchar_t c);
+
+// Hashes for the standard containers of this folder. They are the library's own
+// (hidden) types, so the containers' code built on them is not exported with the
+// library, as it would be over standard and exported types alone.
+struct TextHash {
+    std::size_t operator()(std::wstring_view text) const noexcept {
+        return std::hash<std::wstring_view>{}(text);
+    }
+};
+struct PointerHash {
+    std::size_t operator()(const void* pointer) const noexcept {
+        return std::hash<const void*>{}(pointer);
+    }
+};
+
+// `value` in decimal digits.
+inline std::wstring decimal(int value) {
+    const std::string digits = std::to_string(value);
+    return std::wstring(digits.begin(), digits.end());
+}
 
 } // namespace ZrExpressionCode

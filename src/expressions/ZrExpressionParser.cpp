@@ -37,8 +37,7 @@ public:
     void run() {
         if (mText.size() > static_cast<std::size_t>(ZrExpression::kMaxLength)) {
             fail(ZrExpression::kMaxLength, L"the expression is longer than " +
-                                               std::to_wstring(ZrExpression::kMaxLength) +
-                                               L" characters");
+                                               decimal(ZrExpression::kMaxLength) + L" characters");
             return;
         }
         skipBlanks();
@@ -123,7 +122,7 @@ private:
         mCode.nodes.push_back(Node{op});
     }
     static std::wstring tooDeep() {
-        return L"the expression nests more than " + std::to_wstring(ZrExpression::kMaxDepth) +
+        return L"the expression nests more than " + decimal(ZrExpression::kMaxDepth) +
                L" levels deep";
     }
 
@@ -284,11 +283,10 @@ private:
     static std::wstring argumentCount(const Function& function) {
         const std::wstring name = quoted(function.name);
         if (function.maxArguments == 0)
-            return name + L" takes " + std::to_wstring(function.minArguments) +
-                   L" or more arguments";
+            return name + L" takes " + decimal(function.minArguments) + L" or more arguments";
         if (function.minArguments == 1)
             return name + L" takes one argument";
-        return name + L" takes " + std::to_wstring(function.minArguments) + L" arguments";
+        return name + L" takes " + decimal(function.minArguments) + L" arguments";
     }
 
     Code& mCode;
@@ -297,7 +295,7 @@ private:
     std::size_t mNext = 0;
     int mDepth = 0;
     int mStack = 0;
-    std::unordered_map<std::wstring_view, int> mNameIndexes;
+    std::unordered_map<std::wstring_view, int, TextHash> mNameIndexes;
 };
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <zrparameter/model/ZrParameter.h>
 #include <zrparameter/platform/ZrHostApi.h>
 
+#include "expressions/ZrExpressionCode.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <list>
@@ -34,7 +36,8 @@ std::wstring quoted(const std::wstring& text) {
 // The parse error as the user reads it: the message and the character, counted from 1.
 std::wstring parseError(const ZrExpression& expression) {
     const ZrExpressionError& error = expression.error();
-    return key(error.message) + L" (character " + std::to_wstring(error.position + 1) + L")";
+    return key(error.message) + L" (character " + ZrExpressionCode::decimal(error.position + 1) +
+           L")";
 }
 
 bool hasControlCharacter(const std::wstring& text) {
@@ -52,6 +55,7 @@ public:
 
     struct Entry;
     using Referrers = std::list<Entry*>;
+    using EntrySet = std::unordered_set<const Entry*, ZrExpressionCode::PointerHash>;
 
     struct Entry {
         ZrParameter* parameter = nullptr;
@@ -85,11 +89,12 @@ public:
     };
 
     ZrLengthUnit mBaseUnit;
-    std::unordered_map<const ZrParameter*, Entry> mEntries;
-    std::unordered_map<std::wstring, Entry*> mHolders;
-    std::unordered_map<std::wstring, Referrers> mReferrers;
+    std::unordered_map<const ZrParameter*, Entry, ZrExpressionCode::PointerHash> mEntries;
+    std::unordered_map<std::wstring, Entry*, ZrExpressionCode::TextHash> mHolders;
+    std::unordered_map<std::wstring, Referrers, ZrExpressionCode::TextHash> mReferrers;
     std::uint64_t mSerial = 0;
     std::uint64_t mPass = 0;
+    std::uint64_t mRemovals = 0; // entries removed so far
     int mBatch = 0;
     std::vector<Entry*> mPendingRoots;
     std::vector<double> mScratch;
@@ -242,10 +247,15 @@ public:
         std::vector<Entry*> pending;
         pending.swap(mPendingRoots);
         const std::vector<Changed> changed = compute(pending);
+        const std::uint64_t removals = mRemovals;
         for (const Changed& change : changed) {
-            const Entry* entry = find(change.parameter);
-            if (entry && entry->serial == change.serial) // a reactor may have deleted it
-                change.parameter->notifyParameterModified();
+            // A reactor may have removed (and deleted) a parameter still to be told.
+            if (mRemovals != removals) {
+                const Entry* entry = find(change.parameter);
+                if (!entry || entry->serial != change.serial)
+                    continue;
+            }
+            change.parameter->notifyParameterModified();
         }
     }
 
@@ -343,9 +353,9 @@ public:
     std::wstring loopThrough(const Entry& entry, const std::vector<const Entry*>& targets) const {
         if (std::find(targets.begin(), targets.end(), &entry) != targets.end())
             return nameOf(entry) + L" \u2192 " + nameOf(entry);
-        const std::unordered_set<const Entry*> wanted(targets.begin(), targets.end());
+        const EntrySet wanted(targets.begin(), targets.end());
         std::vector<std::pair<const Entry*, std::size_t>> reached{{&entry, 0}};
-        std::unordered_set<const Entry*> seen{&entry};
+        EntrySet seen{&entry};
         for (std::size_t i = 0; i < reached.size(); ++i) {
             const Entry* found = nullptr;
             forEachReferrer(*reached[i].first, [&](const Entry& referrer) {
@@ -366,7 +376,7 @@ public:
     }
 
     std::wstring loopPath(const Entry& start) const {
-        std::unordered_set<const Entry*> seen;
+        EntrySet seen;
         std::wstring path;
         const Entry* at = &start;
         while (at && seen.insert(at).second) {
@@ -593,7 +603,7 @@ void ZrExpressionTable::expressionStored(ZrParameter* parameter) {
 void ZrExpressionTable::remove(const ZrArray<ZrParameter*>& parameters) {
     Store& store = *mpStore;
     std::vector<Store::Entry*> roots;
-    std::unordered_set<const Store::Entry*> gone;
+    Store::EntrySet gone;
     for (ZrParameter* parameter : parameters) {
         Store::Entry* entry = store.find(parameter);
         if (!entry)
@@ -601,6 +611,7 @@ void ZrExpressionTable::remove(const ZrArray<ZrParameter*>& parameters) {
         store.release(*entry, roots);
         store.unlink(entry->links, entry->linkedNames);
         gone.insert(entry);
+        ++store.mRemovals;
         if (store.mpValidated == parameter)
             store.mpValidated = nullptr;
         store.mEntries.erase(parameter);
@@ -615,7 +626,8 @@ void ZrExpressionTable::remove(const ZrArray<ZrParameter*>& parameters) {
 
 Zrk::ErrorStatus ZrExpressionTable::checkDeletion(const ZrArray<ZrParameter*>& leaving,
                                                   ZrString& message) const {
-    const std::unordered_set<const ZrParameter*> gone(leaving.begin(), leaving.end());
+    const std::unordered_set<const ZrParameter*, ZrExpressionCode::PointerHash> gone(
+        leaving.begin(), leaving.end());
     for (const ZrParameter* parameter : leaving) {
         const Store::Entry* entry = mpStore->find(parameter);
         if (!entry || !entry->referrers)
