@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <list>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -54,7 +53,12 @@ public:
     explicit Store(ZrLengthUnit baseUnit) : mBaseUnit(baseUnit) {}
 
     struct Entry;
-    using Referrers = std::list<Entry*>;
+    // One entry's reference to a name: the entry, and which of its names it is.
+    struct Link {
+        Entry* entry;
+        std::size_t slot;
+    };
+    using Referrers = std::vector<Link>;
     using EntrySet = std::unordered_set<const Entry*, ZrExpressionCode::PointerHash>;
 
     struct Entry {
@@ -62,10 +66,10 @@ public:
         std::uint64_t serial = 0;
         std::wstring name; // the name the table knows; it holds it unless another did first
         ZrExpression expression;
-        std::vector<Entry*> uses;               // per name of the expression: its holder
-        std::vector<Referrers::iterator> links; // per name: this entry in its referrers
-        std::vector<std::wstring> linkedNames;  // per name: the list that link is in
-        Referrers* referrers = nullptr;         // who refers to `name`, while it holds it
+        std::vector<Entry*> uses;           // per name of the expression: its holder
+        std::vector<Referrers*> lists;      // per name: the list of who refers to it
+        std::vector<std::size_t> positions; // per name: this entry's place in that list
+        Referrers* referrers = nullptr;     // who refers to `name`, while it holds it
         double value = 0.0;
         Reason reason = Reason::NotParsed;
         int reasonName = -1; // the name that UnknownName and NoValue are about
@@ -131,13 +135,13 @@ public:
     // rename counted as done.
     template <typename Visit> void forEachReferrer(const Entry& entry, Visit&& visit) const {
         if (entry.referrers)
-            for (Entry* referrer : *entry.referrers)
-                visit(*referrer);
+            for (const Link& link : *entry.referrers)
+                visit(*link.entry);
         if (&entry == mRename.entry) {
             auto it = mReferrers.find(mRename.newName);
             if (it != mReferrers.end())
-                for (Entry* referrer : it->second)
-                    visit(*referrer);
+                for (const Link& link : it->second)
+                    visit(*link.entry);
         }
     }
 
@@ -165,7 +169,7 @@ public:
         Referrers& referrers = mReferrers[entry.name];
         mHolders.emplace(entry.name, &entry);
         entry.referrers = &referrers;
-        resolve(referrers, entry.name, &entry, roots);
+        resolve(referrers, &entry, roots);
     }
 
     // `entry` gives up its name; the entries that referred to it lose their value.
@@ -173,18 +177,15 @@ public:
         if (!entry.referrers)
             return;
         mHolders.erase(entry.name);
-        resolve(*entry.referrers, entry.name, nullptr, roots);
+        resolve(*entry.referrers, nullptr, roots);
         entry.referrers = nullptr;
         prune(entry.name);
     }
 
-    void resolve(Referrers& referrers, const std::wstring& name, Entry* holder,
-                 std::vector<Entry*>& roots) {
-        const ZrString wanted(name.c_str());
-        for (Entry* referrer : referrers) {
-            const int index = referrer->expression.indexOfName(wanted);
-            referrer->uses[static_cast<std::size_t>(index)] = holder;
-            roots.push_back(referrer);
+    void resolve(Referrers& referrers, Entry* holder, std::vector<Entry*>& roots) {
+        for (const Link& link : referrers) {
+            link.entry->uses[link.slot] = holder;
+            roots.push_back(link.entry);
         }
     }
 
@@ -195,41 +196,45 @@ public:
             mReferrers.erase(it);
     }
 
-    // Replaces the expression and its links; the new links are made before the
-    // old ones go, so that a failed allocation leaves the entry as it was.
+    // Replaces the expression and its links. Whatever may fail to allocate is done
+    // before anything changes, so that a failure leaves the entry as it was.
     void setExpression(Entry& entry, ZrExpression expression) {
         const auto count = static_cast<std::size_t>(expression.nameCount());
         std::vector<Entry*> uses(count, nullptr);
-        std::vector<Referrers::iterator> links;
-        std::vector<std::wstring> linkedNames;
-        links.reserve(count);
-        linkedNames.reserve(count);
-        try {
-            for (std::size_t i = 0; i < count; ++i) {
-                std::wstring name = key(expression.name(static_cast<int>(i)));
-                Referrers& referrers = mReferrers[name];
-                links.push_back(referrers.insert(referrers.end(), &entry));
-                auto holder = mHolders.find(name);
-                uses[i] = holder == mHolders.end() ? nullptr : holder->second;
-                linkedNames.push_back(std::move(name));
-            }
-        } catch (...) {
-            unlink(links, linkedNames);
-            throw;
+        std::vector<Referrers*> lists(count, nullptr);
+        std::vector<std::size_t> positions(count, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::wstring name = key(expression.name(static_cast<int>(i)));
+            lists[i] = &mReferrers[name];
+            lists[i]->reserve(lists[i]->size() + 1);
+            auto holder = mHolders.find(name);
+            uses[i] = holder == mHolders.end() ? nullptr : holder->second;
         }
-        unlink(entry.links, entry.linkedNames);
-        entry.expression = std::move(expression);
-        entry.uses = std::move(uses);
-        entry.links = std::move(links);
-        entry.linkedNames = std::move(linkedNames);
+        unlink(entry);
+        for (std::size_t i = 0; i < count; ++i) {
+            positions[i] = lists[i]->size();
+            lists[i]->push_back(Link{&entry, i}); // within the capacity reserved above
+        }
+        ZrExpression old = std::exchange(entry.expression, std::move(expression));
+        entry.uses.swap(uses);
+        entry.lists.swap(lists);
+        entry.positions.swap(positions);
+        for (int i = 0; i < old.nameCount(); ++i)
+            prune(key(old.name(i)));
     }
 
-    void unlink(const std::vector<Referrers::iterator>& links,
-                const std::vector<std::wstring>& names) {
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            mReferrers.find(names[i])->second.erase(links[i]);
-            prune(names[i]);
+    // Takes `entry` off the lists of the names it refers to; a list keeps its order
+    // but for the entry that moves into the place.
+    void unlink(Entry& entry) {
+        for (std::size_t i = 0; i < entry.lists.size(); ++i) {
+            Referrers& list = *entry.lists[i];
+            const std::size_t at = entry.positions[i];
+            list[at] = list.back();
+            list[at].entry->positions[list[at].slot] = at;
+            list.pop_back();
         }
+        entry.lists.clear();
+        entry.positions.clear();
     }
 
     // --- computing values ---------------------------------------------------
@@ -261,32 +266,35 @@ public:
 
     std::vector<Changed> compute(const std::vector<Entry*>& roots) {
         const std::uint64_t pass = ++mPass;
+        // Reach what depends on the roots. Each use of an affected entry by another
+        // is one step of this walk, so the walk also counts what each one waits for.
         std::vector<Entry*> affected;
-        for (Entry* root : roots)
-            if (root->mark != pass) {
-                root->mark = pass;
-                affected.push_back(root);
+        const auto reach = [&](Entry& entry) {
+            if (entry.mark != pass) {
+                entry.mark = pass;
+                entry.waiting = 0;
+                affected.push_back(&entry);
             }
-        for (std::size_t i = 0; i < affected.size(); ++i)
-            if (affected[i]->referrers)
-                for (Entry* referrer : *affected[i]->referrers)
-                    if (referrer->mark != pass) {
-                        referrer->mark = pass;
-                        affected.push_back(referrer);
-                    }
-
+        };
+        for (Entry* root : roots)
+            reach(*root);
+        const std::size_t rootCount = affected.size();
+        std::size_t widest = 0;
+        for (std::size_t i = 0; i < affected.size(); ++i) {
+            const Entry& entry = *affected[i];
+            widest = std::max(widest, entry.uses.size());
+            if (entry.referrers)
+                for (const Link& link : *entry.referrers) {
+                    reach(*link.entry);
+                    ++link.entry->waiting;
+                }
+        }
+        // Only a root can wait for nothing: the others were reached through a use.
         std::vector<Entry*> order;
         order.reserve(affected.size());
-        std::size_t widest = 0;
-        for (Entry* entry : affected) {
-            entry->waiting = 0;
-            for (const Entry* used : entry->uses)
-                if (used && used->mark == pass)
-                    ++entry->waiting;
-            widest = std::max(widest, entry->uses.size());
-            if (entry->waiting == 0)
-                order.push_back(entry);
-        }
+        for (std::size_t i = 0; i < rootCount; ++i)
+            if (affected[i]->waiting == 0)
+                order.push_back(affected[i]);
         if (mScratch.size() < widest)
             mScratch.resize(widest);
         std::vector<Changed> changed;
@@ -297,14 +305,16 @@ public:
             if (evaluate(entry))
                 changed.push_back(Changed{entry.parameter, entry.serial});
             if (entry.referrers)
-                for (Entry* referrer : *entry.referrers)
-                    if (referrer->mark == pass && --referrer->waiting == 0)
-                        order.push_back(referrer);
+                for (const Link& link : *entry.referrers)
+                    if (--link.entry->waiting == 0)
+                        order.push_back(link.entry);
         }
         // What never became ready waits for itself: it lies in a loop or uses one.
-        for (Entry* entry : affected)
-            if (entry->waiting > 0 && settle(*entry, Reason::Loop, -1, ZrExpressionFault::kNone))
-                changed.push_back(Changed{entry->parameter, entry->serial});
+        if (order.size() < affected.size())
+            for (Entry* entry : affected)
+                if (entry->waiting > 0 &&
+                    settle(*entry, Reason::Loop, -1, ZrExpressionFault::kNone))
+                    changed.push_back(Changed{entry->parameter, entry->serial});
         return changed;
     }
 
@@ -486,8 +496,8 @@ public:
         if (!entry.referrers || entry.referrers->empty())
             return Zrk::statusOk;
         std::vector<ZrParameter*> referrers;
-        for (const Entry* referrer : *entry.referrers)
-            referrers.push_back(referrer->parameter);
+        for (const Link& link : *entry.referrers)
+            referrers.push_back(link.entry->parameter);
         struct Pending {
             PendingRename& rename;
             ~Pending() { rename = PendingRename(); }
@@ -562,8 +572,8 @@ void ZrExpressionTable::nameStored(ZrParameter* parameter) {
         // Who refers to the old name, taken before the name changes hands.
         std::vector<std::pair<ZrParameter*, std::uint64_t>> referrers;
         if (entry.referrers)
-            for (const Store::Entry* referrer : *entry.referrers)
-                referrers.emplace_back(referrer->parameter, referrer->serial);
+            for (const Store::Link& link : *entry.referrers)
+                referrers.emplace_back(link.entry->parameter, link.entry->serial);
         store.release(entry, roots);
         store.claim(entry, newName, roots);
         store.schedule(roots);
@@ -609,7 +619,9 @@ void ZrExpressionTable::remove(const ZrArray<ZrParameter*>& parameters) {
         if (!entry)
             continue;
         store.release(*entry, roots);
-        store.unlink(entry->links, entry->linkedNames);
+        store.unlink(*entry);
+        for (int i = 0; i < entry->expression.nameCount(); ++i)
+            store.prune(key(entry->expression.name(i)));
         gone.insert(entry);
         ++store.mRemovals;
         if (store.mpValidated == parameter)
@@ -632,10 +644,10 @@ Zrk::ErrorStatus ZrExpressionTable::checkDeletion(const ZrArray<ZrParameter*>& l
         const Store::Entry* entry = mpStore->find(parameter);
         if (!entry || !entry->referrers)
             continue;
-        for (const Store::Entry* referrer : *entry->referrers)
-            if (!gone.count(referrer->parameter)) {
-                message =
-                    (quoted(referrer->name) + L" still uses " + quoted(entry->name) + L".").c_str();
+        for (const Store::Link& link : *entry->referrers)
+            if (!gone.count(link.entry->parameter)) {
+                message = (quoted(link.entry->name) + L" still uses " + quoted(entry->name) + L".")
+                              .c_str();
                 return Zrk::statusInvalidInput;
             }
     }
@@ -652,8 +664,8 @@ void ZrExpressionTable::getReferrers(const ZrParameter* parameter,
     referrers.setLogicalLength(0);
     const Store::Entry* entry = mpStore->find(parameter);
     if (entry && entry->referrers)
-        for (const Store::Entry* referrer : *entry->referrers)
-            referrers.append(referrer->parameter);
+        for (const Store::Link& link : *entry->referrers)
+            referrers.append(link.entry->parameter);
 }
 
 bool ZrExpressionTable::value(const ZrParameter* parameter, double& value) const {

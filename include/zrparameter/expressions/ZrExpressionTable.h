@@ -92,7 +92,7 @@ public:
     /// The parameter named `name`, or null.
     ZrParameter* find(const ZrString& name) const;
     /// Replaces the contents of `referrers` with the parameters whose expressions refer
-    /// to `parameter`'s name, in the order they came to refer to it.
+    /// to `parameter`'s name, each once, in no particular order.
     void getReferrers(const ZrParameter* parameter, ZrArray<ZrParameter*>& referrers) const;
 
     /// True with `value` set when `parameter` has a value; false otherwise.
