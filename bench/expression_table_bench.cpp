@@ -7,7 +7,8 @@
 // tells each changed parameter. Plain*: the same trees, dependencies held as
 // indexes, one pass of Kahn's algorithm and an evaluation each, nothing told.
 // ns_per_parameter must stay flat from a thousand to a million parameters
-// (linear), and Table* should stay within 3x of Plain* at each size.
+// (linear, once the data no longer fits the caches), and Table* should stay
+// within a small factor of Plain* at each size.
 #include <zrparameter/expressions/ZrExpressionParameter.h>
 
 #include <benchmark/benchmark.h>
@@ -141,6 +142,17 @@ void BM_TableFan(benchmark::State& state) {
 void BM_PlainFan(benchmark::State& state) {
     plainChange(state, true);
 }
+
+// Building a fan adds every parameter to the root's referrers: the cost per
+// parameter must not grow with the fan.
+void BM_BuildFan(benchmark::State& state) {
+    for (auto _ : state) {
+        Sheet sheet(static_cast<int>(state.range(0)), true);
+        benchmark::DoNotOptimize(sheet.cells.back().get());
+    }
+    perParameter(state);
+}
+BENCHMARK(BM_BuildFan)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
 void sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);

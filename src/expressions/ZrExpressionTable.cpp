@@ -206,7 +206,9 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             const std::wstring name = key(expression.name(static_cast<int>(i)));
             lists[i] = &mReferrers[name];
-            lists[i]->reserve(lists[i]->size() + 1);
+            Referrers& list = *lists[i];
+            if (list.size() == list.capacity()) // room for one more, growing geometrically
+                list.reserve(2 * list.size() + 4);
             auto holder = mHolders.find(name);
             uses[i] = holder == mHolders.end() ? nullptr : holder->second;
         }
