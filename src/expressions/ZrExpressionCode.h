@@ -107,10 +107,16 @@ struct PointerHash {
     }
 };
 
-// `value` in decimal digits.
+// `value` in decimal digits. Written out, since the standard library's number
+// formatting would export its digit table with the library.
 inline std::wstring decimal(int value) {
-    const std::string digits = std::to_string(value);
-    return std::wstring(digits.begin(), digits.end());
+    std::wstring digits;
+    long long rest = value < 0 ? -static_cast<long long>(value) : value;
+    do {
+        digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    return value < 0 ? L"-" + digits : digits;
 }
 
 } // namespace ZrExpressionCode
