@@ -1,10 +1,8 @@
 // SampleCollection.cpp - the sample plug-in's collection and its column enabler.
 #include "SampleCollection.h"
 
-#include "SampleExpression.h"
 #include "SampleParameter.h"
 #include "SampleProperty.h"
-#include "SampleText.h"
 
 #include <unordered_set>
 
@@ -24,33 +22,20 @@ Zrk::ErrorStatus UserCollection::createParameterInternal(ZrParameter*& parameter
 }
 
 Zrk::ErrorStatus UserCollection::checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) {
-    const std::unordered_set<const ZrParameter*> leaving(parameters.begin(), parameters.end());
-    for (const ZrParameter* staying : getParameters()) {
-        if (leaving.count(staying))
-            continue;
-        for (const std::wstring& name : mValues.references(staying)) {
-            const ZrParameter* used = mValues.find(name.c_str());
-            if (!used || !leaving.count(used))
-                continue;
-            // The framework's deletion hook carries no message, so the refusal is shown here.
-            ZrApParameterManagerESW::instance()->showErrorTaskDialog(
-                Zrk::statusInvalidInput,
-                ZrString::fromUtf8(quoted(staying->getName()) + " still uses " +
-                                   quoted(used->getName()) + "."),
-                ZrString());
-            return Zrk::statusInvalidInput;
-        }
-    }
-    return Zrk::statusOk;
+    ZrString message;
+    const Zrk::ErrorStatus status = mExpressions.checkDeletion(parameters, message);
+    // The framework's deletion hook carries no message, so the refusal is shown here.
+    if (status != Zrk::statusOk)
+        ZrApParameterManagerESW::instance()->showErrorTaskDialog(status, message, ZrString());
+    return status;
 }
 
 Zrk::ErrorStatus UserCollection::deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) {
     // A pointer may be given twice; each object goes once.
+    mExpressions.remove(parameters);
     std::unordered_set<ZrParameter*> unique(parameters.begin(), parameters.end());
-    for (ZrParameter* parameter : unique) {
-        mValues.removed(parameter);
+    for (ZrParameter* parameter : unique)
         delete parameter;
-    }
     return Zrk::statusOk;
 }
 

@@ -2,11 +2,10 @@
 //
 // The collection creates user parameters and deletes them for real; it refuses
 // to delete a parameter that a remaining parameter's expression still names and
-// shows why in the palette's error dialog. It keeps its parameters' values.
+// shows why in the palette's error dialog. Its expression table keeps who refers
+// to whom and the values, in millimetres.
 // It shows a "Note" column; the enabler adds an "Origin" column.
 #pragma once
-
-#include "SampleValues.h"
 
 #include <zrparameter/ZrParameters.h>
 
@@ -22,15 +21,16 @@ public:
     Zrk::ErrorStatus checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) override;
     Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override;
 
-    // The names and values of its user parameters; reading a value may compute it.
-    ValueTable& values() const { return mValues; }
+    // The references and values of its user parameters.
+    ZrExpressionTable& expressions() { return mExpressions; }
+    const ZrExpressionTable& expressions() const { return mExpressions; }
 
 protected:
     Zrk::ErrorStatus
     getSupportedPropertiesInternal(ZrArray<ZrColumnHeaderProperty>& properties) const override;
 
 private:
-    mutable ValueTable mValues;
+    ZrExpressionTable mExpressions;
 };
 
 class OriginColumnEnabler : public ZrParameterPropertyEnabler {

@@ -1,7 +1,6 @@
 // SampleGroupCollection.cpp - the sample plug-in's group collection.
 #include "SampleGroupCollection.h"
 
-#include "SampleExpression.h"
 #include "SampleText.h"
 
 namespace Sample {

@@ -2,7 +2,6 @@
 #include "SampleParameter.h"
 
 #include "SampleCollection.h"
-#include "SampleExpression.h"
 #include "SampleProperty.h"
 #include "SampleText.h"
 
@@ -13,13 +12,10 @@ namespace {
 // Groups are for sorting the palette; more than two per parameter stops helping.
 constexpr int kMaxGroups = 2;
 
-ZrString concat(const std::string& a, const char* b) {
-    return ZrString::fromUtf8(a + b);
-}
-
 } // namespace
 
-UserParameter::UserParameter(UserCollection& owner) : ZrParameter(&owner), mCollection(owner) {
+UserParameter::UserParameter(UserCollection& owner)
+    : ZrExpressionParameter(&owner, owner.expressions()) {
     addProperty(new TextProperty(kNote, ZrString()));
     addProperty(new TextProperty(kOrigin, L"User", true));
 }
@@ -44,71 +40,9 @@ Zrk::ErrorStatus UserParameter::setDescription(const ZrString& description) {
     return Zrk::statusOk;
 }
 
-Zrk::ErrorStatus UserParameter::getValue(ZrDbEvalVariant& value) {
-    return mCollection.values().value(this, value) ? Zrk::statusOk : Zrk::statusInvalidInput;
-}
-
 Zrk::ErrorStatus UserParameter::getTypeName(ZrString& typeName) const {
     typeName = L"User";
     return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus UserParameter::getValueString(ZrString& text) const {
-    ZrDbEvalVariant value;
-    if (!mCollection.values().value(this, value)) {
-        text = L"#error";
-        return Zrk::statusInvalidInput;
-    }
-    text = zrdbEvalVariantToString(value);
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus UserParameter::validateName(const ZrString& newName, ZrString& errorMessage) {
-    if (newName.isEmpty()) {
-        errorMessage = L"A parameter name may not be empty.";
-        return Zrk::statusInvalidInput;
-    }
-    if (hasControlCharacter(newName)) {
-        errorMessage = L"A parameter name may not hold control characters.";
-        return Zrk::statusInvalidInput;
-    }
-    if (!isIdentifier(newName)) {
-        errorMessage = concat(quoted(newName), " is not a name: use letters, digits and '_'.");
-        return Zrk::statusInvalidInput;
-    }
-    const ZrParameter* holder = mCollection.values().find(newName);
-    if (holder && holder != this) {
-        errorMessage = concat(quoted(newName), " is taken by another parameter.");
-        return Zrk::statusInvalidInput;
-    }
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus UserParameter::validateExpression(const ZrString& newExpression,
-                                                   ZrString& errorMessage) {
-    ZrDbEvalVariant value;
-    if (!mCollection.values().valueWith(this, newExpression, value)) {
-        errorMessage = concat(quoted(newExpression), " does not evaluate.");
-        return Zrk::statusInvalidInput;
-    }
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus UserParameter::updateParameterInternal(bool) {
-    return Zrk::statusOk;
-}
-
-Zrk::ErrorStatus UserParameter::setNameInternal(const ZrString& name) {
-    const ZrString oldName = getName();
-    const Zrk::ErrorStatus status = ZrParameter::setNameInternal(name);
-    mCollection.values().nameChanged(this, oldName, getName());
-    return status;
-}
-
-Zrk::ErrorStatus UserParameter::setExpressionInternal(const ZrString& expression) {
-    const Zrk::ErrorStatus status = ZrParameter::setExpressionInternal(expression);
-    mCollection.values().expressionChanged(this, getExpression());
-    return status;
 }
 
 Zrk::ErrorStatus UserParameter::addToGroup(const short& index, ZrString& errorMessage) {

@@ -1,9 +1,8 @@
 // SampleParameter.h - the sample plug-in's user parameter.
 //
-// A named expression over numbers and other parameters of its collection. Names
-// must be identifiers (no control characters) and unique in the collection;
-// expressions must evaluate and must not make the parameter depend on itself.
-// Values are the collection's to compute and keep (ValueTable).
+// A named expression over numbers and other parameters of its collection. The
+// collection's expression table checks names and expressions, rewrites the
+// references of a rename and keeps the values (ZrExpressionParameter).
 // Membership of a group needs the group to exist in the registered group
 // collection, and a parameter belongs to two groups at most. Every parameter carries a
 // "Note" and a read-only "Origin"; its description is its own text, told to the
@@ -16,33 +15,23 @@ namespace Sample {
 
 class UserCollection;
 
-class UserParameter : public ZrParameter {
+class UserParameter : public ZrExpressionParameter {
 public:
     explicit UserParameter(UserCollection& owner);
 
     Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId& id) override;
     Zrk::ErrorStatus getDescription(ZrString& description) const override;
     Zrk::ErrorStatus setDescription(const ZrString& description) override;
-    Zrk::ErrorStatus getValue(ZrDbEvalVariant& value) override;
     Zrk::ErrorStatus getTypeName(ZrString& typeName) const override;
-    Zrk::ErrorStatus getValueString(ZrString& text) const override;
-
-    Zrk::ErrorStatus validateName(const ZrString& newName, ZrString& errorMessage) override;
-    Zrk::ErrorStatus validateExpression(const ZrString& newExpression,
-                                        ZrString& errorMessage) override;
-    Zrk::ErrorStatus updateParameterInternal(bool notify) override;
 
     using ZrParameter::addToGroup;
     using ZrParameter::removeFromGroup;
 
 protected:
-    Zrk::ErrorStatus setNameInternal(const ZrString& name) override;
-    Zrk::ErrorStatus setExpressionInternal(const ZrString& expression) override;
     Zrk::ErrorStatus addToGroup(const short& index, ZrString& errorMessage) override;
     Zrk::ErrorStatus removeFromGroup(const short& index, ZrString& errorMessage) override;
 
 private:
-    UserCollection& mCollection;
     ZrString mDescription;
 };
 

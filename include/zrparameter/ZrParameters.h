@@ -62,6 +62,10 @@
 #include <zrparameter/editing/ZrParameterRecord.h>
 #include <zrparameter/editing/ZrPmUndoBracket.h>
 
+#include <zrparameter/expressions/ZrExpression.h>
+#include <zrparameter/expressions/ZrExpressionParameter.h>
+#include <zrparameter/expressions/ZrExpressionTable.h>
+
 #include <zrparameter/hostdialogs/ZrApHostDialog.h>
 #include <zrparameter/hostdialogs/ZrApHostDialogParams.h>
 

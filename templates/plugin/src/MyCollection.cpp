@@ -3,9 +3,11 @@
 
 #include "MyParameter.h"
 
+#include <zrparameter/palette/ZrApParameterManagerESW.h>
+
 namespace MyPlugin {
 
-MyCollection::MyCollection() : ZrParameterCollection(L"My constants") {}
+MyCollection::MyCollection() : ZrParameterCollection(L"My dimensions") {}
 
 // Parameters still listed at the end are the collection's to free.
 MyCollection::~MyCollection() {
@@ -14,12 +16,23 @@ MyCollection::~MyCollection() {
 }
 
 Zrk::ErrorStatus MyCollection::createParameterInternal(ZrParameter*& parameter) {
-    parameter = new MyParameter(this);
+    parameter = new MyParameter(*this);
     return Zrk::statusOk;
 }
 
-// The base class drops the pointers from the list afterwards.
+// A parameter that another one still uses stays. The deletion check carries no
+// message, so the collection shows the reason itself.
+Zrk::ErrorStatus MyCollection::checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) {
+    ZrString message;
+    const Zrk::ErrorStatus status = mExpressions.checkDeletion(parameters, message);
+    if (status != Zrk::statusOk)
+        ZrApParameterManagerESW::instance()->showErrorTaskDialog(status, message, ZrString());
+    return status;
+}
+
+// The table forgets them first; the base class drops the pointers from the list afterwards.
 Zrk::ErrorStatus MyCollection::deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) {
+    mExpressions.remove(parameters);
     for (ZrParameter* parameter : parameters)
         delete parameter;
     return Zrk::statusOk;

@@ -2,10 +2,12 @@
 //
 // The manager asks it for a new parameter (createParameterInternal) and adds it
 // in a separate step; deleteParametersInternal frees the parameters the manager
-// deletes. The framework never deletes a parameter itself.
+// deletes. The framework never deletes a parameter itself. The collection's
+// expression table keeps who refers to whom and the values, in millimetres.
 #pragma once
 
 #include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/expressions/ZrExpressionTable.h>
 
 namespace MyPlugin {
 
@@ -17,7 +19,13 @@ public:
     MyCollection& operator=(const MyCollection&) = delete;
 
     Zrk::ErrorStatus createParameterInternal(ZrParameter*& parameter) override;
+    Zrk::ErrorStatus checkParametersForDeletion(ZrArray<ZrParameter*>& parameters) override;
     Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override;
+
+    ZrExpressionTable& expressions() { return mExpressions; }
+
+private:
+    ZrExpressionTable mExpressions{ZrLengthUnit::kMillimetre};
 };
 
 } // namespace MyPlugin

@@ -1,30 +1,27 @@
-// MyParameter.h - the plug-in's parameter: a named constant.
+// MyParameter.h - the plug-in's parameter: a named expression.
 //
-// Its expression is a constant expression ("2.5", "(3 + 4) * 2"), and the
-// value is what the expression evaluates to. The name must be unique in the
-// collection. The framework runs the change protocol; this class answers its
-// questions and vetoes what it does not accept.
+// Its expression may use numbers with units ("2.5 cm"), functions ("sqrt(2)") and
+// the names of the collection's other parameters ("(width + 20) / 2"). The
+// framework's ZrExpressionParameter does the rest through the collection's
+// expression table: it checks names and expressions (a loop is refused), rewrites
+// the expressions that use a name when it changes, and computes the values in
+// dependency order, telling the palette of every value that changed.
 #pragma once
 
-#include <zrparameter/model/ZrParameter.h>
+#include <zrparameter/expressions/ZrExpressionParameter.h>
 
 namespace MyPlugin {
 
-class MyParameter : public ZrParameter {
+class MyCollection;
+
+class MyParameter : public ZrExpressionParameter {
 public:
-    explicit MyParameter(ZrParameterCollection* owner);
+    explicit MyParameter(MyCollection& owner);
 
     Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId& id) override;
     Zrk::ErrorStatus getDescription(ZrString& description) const override;
     Zrk::ErrorStatus setDescription(const ZrString& description) override;
-    Zrk::ErrorStatus getValue(ZrDbEvalVariant& value) override;
     Zrk::ErrorStatus getTypeName(ZrString& typeName) const override;
-    Zrk::ErrorStatus getValueString(ZrString& text) const override;
-
-    Zrk::ErrorStatus validateName(const ZrString& newName, ZrString& errorMessage) override;
-    Zrk::ErrorStatus validateExpression(const ZrString& newExpression,
-                                        ZrString& errorMessage) override;
-    Zrk::ErrorStatus updateParameterInternal(bool notify) override;
 
 private:
     ZrString mDescription;

@@ -1,24 +1,17 @@
-// The sample plug-in's values: dependency order, one evaluation per value and
-// change, no recursion tied to the input, loops, and the names it refuses.
+// The sample plug-in's parameters on the framework's expression table: its hooks
+// reach the table, renames reach the palette, deletion is refused while a name is
+// used, and the names and group names it refuses.
 #include "SampleCollection.h"
 #include "SampleGroupCollection.h"
 #include "SampleParameter.h"
+
+#include <zrparameter/testing/RecordingParameterReactor.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-// The built-in evaluator, counting how often it is asked.
-class CountingDbServices : public ZrHost::DefaultDbServices {
-public:
-    bool isExpressionAConstant(const wchar_t* text, ZrDbEvalVariant& value) override {
-        ++evaluations;
-        return DefaultDbServices::isExpressionAConstant(text, value);
-    }
-    int evaluations = 0;
-};
 
 class SampleValues : public ::testing::Test {
 protected:
@@ -42,8 +35,6 @@ protected:
 
     static std::wstring name(int k) { return L"a" + std::to_wstring(k); }
 
-    CountingDbServices db;
-    ZrHost::ScopedInstall<ZrHost::DbServices> installed{db};
     Sample::UserCollection collection{L"Values"};
 };
 
@@ -56,79 +47,57 @@ TEST_F(SampleValues, ALongChainEvaluatesWithoutDeepRecursion) {
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(text(last), std::to_string(kLength));
 
-    // The whole chain is computed again, from the far end.
     ASSERT_EQ(first->setExpression(L"2"), Zrk::statusOk);
     EXPECT_EQ(text(last), std::to_string(kLength + 1));
 }
 
-TEST_F(SampleValues, EachValueIsComputedOncePerChange) {
-    constexpr int kDepth = 25;
-    ZrParameter* first = add(name(0), L"1");
-    ZrParameter* last = first;
-    for (int k = 1; k <= kDepth && last; ++k)
-        last = add(name(k), name(k - 1) + L" + " + name(k - 1));
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(text(last), std::to_string(1 << kDepth));
+TEST_F(SampleValues, HooksReachTheTable) {
+    ZrParameter* a = add(L"a", L"2 cm");
+    ZrParameter* b = add(L"b", L"a * 2");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(text(b), "40") << "the sample keeps millimetres";
+    ZrDbEvalVariant value;
+    ASSERT_EQ(b->getValue(value), Zrk::statusOk);
+    EXPECT_EQ(value.realValue(), 40.0);
 
-    db.evaluations = 0;
-    ASSERT_EQ(first->setExpression(L"2"), Zrk::statusOk);
-    EXPECT_EQ(db.evaluations, 1) << "the new expression alone is checked";
-    EXPECT_EQ(text(last), std::to_string(2 << kDepth));
-    EXPECT_EQ(db.evaluations, 1 + kDepth + 1) << "every value of the chain once";
-    for (const ZrParameter* parameter : collection.getParameters())
-        text(parameter);
-    EXPECT_EQ(db.evaluations, 1 + kDepth + 1) << "known values are not computed again";
+    ZrString refusal;
+    EXPECT_EQ(a->validateExpression(L"b + 1", refusal), Zrk::statusInvalidInput);
+    EXPECT_EQ(refusal.toUtf8(), "\"b + 1\" would make a loop: a \u2192 b \u2192 a.");
+    EXPECT_EQ(a->setName(L"sin"), Zrk::statusInvalidInput);
 
-    // A change in the middle leaves the values before it alone.
-    ZrParameter* middle = collection.getParameters()[10];
-    ASSERT_EQ(middle->setExpression(L"1"), Zrk::statusOk);
-    db.evaluations = 0;
-    EXPECT_EQ(text(last), std::to_string(1 << (kDepth - 10)));
-    EXPECT_EQ(db.evaluations, kDepth - 10 + 1);
-    EXPECT_EQ(text(collection.getParameters()[5]), std::to_string(2 << 5));
-    EXPECT_EQ(db.evaluations, kDepth - 10 + 1);
+    ASSERT_EQ(a->setName(L"span"), Zrk::statusOk);
+    EXPECT_EQ(b->getExpression().toUtf8(), "span * 2");
+    EXPECT_EQ(text(b), "40");
 }
 
-TEST_F(SampleValues, AnExpressionThatWouldLoopIsRefused) {
-    ZrParameter* a = add(L"a", L"1");
-    ZrParameter* b = add(L"b", L"a + 1");
-    ZrParameter* c = add(L"c", L"b * 2");
-    ASSERT_NE(c, nullptr);
-    for (const wchar_t* looping : {L"a", L"c - 1", L"b + c"}) {
-        EXPECT_EQ(a->setExpression(looping), Zrk::statusInvalidInput) << ZrString(looping).toUtf8();
-        EXPECT_EQ(a->getExpression().compare(L"1"), 0);
-    }
-    EXPECT_EQ(text(c), "4");
-    EXPECT_EQ(b->setExpression(L"a + 2"), Zrk::statusOk);
-    EXPECT_EQ(text(c), "6");
+TEST_F(SampleValues, ARenameReachesTheReactorsOfTheRewrittenParameters) {
+    ZrParameter* width = add(L"width", L"120");
+    ZrParameter* area = add(L"area", L"width * width");
+    ASSERT_NE(area, nullptr);
+    ZrTest::RecordingParameterReactor reactor;
+    area->addReactor(&reactor);
+    ASSERT_EQ(width->setName(L"span"), Zrk::statusOk);
+    EXPECT_EQ(reactor.events(),
+              (std::vector<std::string>{"expressionToBeChanged(area, \"span * span\")",
+                                        "expressionChanged(area, \"span * span\")"}));
+    area->removeReactor(&reactor);
 }
 
-TEST_F(SampleValues, RenamesAndDeletionsReachTheValuesThatUseTheName) {
+TEST_F(SampleValues, DeletionIsRefusedWhileANameIsUsed) {
     ZrParameter* a = add(L"a", L"3");
     ZrParameter* b = add(L"b", L"a * 2");
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(text(b), "6");
-    ASSERT_EQ(a->setName(L"x"), Zrk::statusOk);
-    EXPECT_EQ(text(b), "#error");
-    ASSERT_EQ(a->setName(L"a"), Zrk::statusOk);
-    EXPECT_EQ(text(b), "6");
-
-    // A rename that closes a loop leaves both without a value, and nothing hangs.
-    ZrParameter* c = add(L"c", L"b + 1");
-    ASSERT_NE(c, nullptr);
-    ASSERT_EQ(a->setName(L"z"), Zrk::statusOk);
-    ASSERT_EQ(c->setName(L"a"), Zrk::statusOk); // b = a * 2 now names c, and c = b + 1
-    EXPECT_EQ(text(b), "#error");
-    EXPECT_EQ(text(c), "#error");
-    ASSERT_EQ(c->setName(L"c"), Zrk::statusOk);
-    ASSERT_EQ(a->setName(L"a"), Zrk::statusOk);
-    EXPECT_EQ(text(c), "7");
-
     ZrArray<ZrParameter*> doomed;
     doomed.append(a);
-    collection.deleteParameters(doomed);
-    EXPECT_EQ(text(b), "#error");
-    EXPECT_EQ(text(c), "#error");
+    EXPECT_EQ(collection.checkParametersForDeletion(doomed), Zrk::statusInvalidInput);
+    doomed.append(b);
+    EXPECT_EQ(collection.checkParametersForDeletion(doomed), Zrk::statusOk);
+
+    // A deletion past the check leaves the user without a value, and says why.
+    ZrArray<ZrParameter*> first;
+    first.append(a);
+    collection.deleteParameters(first);
+    EXPECT_EQ(text(b), "#error: no parameter is named \"a\"");
 }
 
 TEST_F(SampleValues, NamesWithControlCharactersAreRefused) {

@@ -185,11 +185,17 @@ void PaletteWidgetTest::renameThroughTheNameCell() {
     QCOMPARE(width->getName().toUtf8(), std::string("span"));
     QVERIFY(session.find(L"span") == width);
     QCOMPARE(session.cellText(width, ParameterTableModel::kNameColumn), QString("span"));
-    // The views hear of that row alone.
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), session.model().rowOf(width));
-    QCOMPARE(changed.at(0).at(1).toModelIndex().row(), session.model().rowOf(width));
+    // The rename rewrites the expression that uses the name; the views hear of
+    // those two rows alone, once each: the rewritten one first.
+    QCOMPARE(changed.count(), 2);
+    const int rows[] = {session.model().rowOf(area), session.model().rowOf(width)};
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(changed.at(i).at(0).toModelIndex().row(), rows[i]);
+        QCOMPARE(changed.at(i).at(1).toModelIndex().row(), rows[i]);
+    }
     QCOMPARE(session.cellText(area, ParameterTableModel::kNameColumn), QString("area"));
+    QCOMPARE(session.cellText(area, ParameterTableModel::kExpressionColumn), QString("span * 2"));
+    QCOMPARE(session.cellText(area, ParameterTableModel::kValueColumn), QString("240"));
     QVERIFY(!session.palette.errorDialog()->isVisible());
 }
 
