@@ -92,6 +92,22 @@ QString ParameterTableModel::groupNames(const ZrParameter* parameter) const {
     return shown.join(QStringLiteral(", "));
 }
 
+// What the plug-in says of the parameter itself, for the name's tooltip: its
+// description, then its type name. Read when shown, since a description
+// changes without telling anyone.
+QString ParameterTableModel::aboutText(const ZrParameter* parameter) {
+    ZrString description;
+    ZrString typeName;
+    parameter->getDescription(description);
+    parameter->getTypeName(typeName);
+    QStringList lines;
+    if (!description.isEmpty())
+        lines << toQString(description);
+    if (!typeName.isEmpty())
+        lines << tr("Type: %1").arg(toQString(typeName));
+    return lines.join(QLatin1Char('\n'));
+}
+
 QVariant ParameterTableModel::cellText(const ZrParameter* parameter, int column) const {
     switch (column) {
     case kNameColumn:
@@ -134,6 +150,8 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (isInvalid(parameter, column))
             return mInvalid.at(parameter).at(column);
+        if (column == kNameColumn)
+            return aboutText(parameter);
         return QVariant();
     case Qt::TextAlignmentRole:
         if (column == kValueColumn)

@@ -113,6 +113,7 @@ private:
     QStringList choices(const QModelIndex& index) const;
     QVariant cellText(const ZrParameter* parameter, int column) const;
     QString groupNames(const ZrParameter* parameter) const;
+    static QString aboutText(const ZrParameter* parameter);
     bool setCell(ZrParameter* parameter, int column, const QVariant& value, int role);
 
     CollectionWatcher mWatcher;

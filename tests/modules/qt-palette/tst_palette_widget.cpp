@@ -169,6 +169,7 @@ private slots:
     void theCountAndTheCurrentRowFollowTheFilter();
     void sortByAColumn();
     void cutTextIsThereWholeAsATooltip();
+    void theNamesTooltipGivesTheDescriptionAndTheType();
     void chooseTheCollectionWhenThereAreSeveral();
     void coloursComeFromThePalette_data();
     void coloursComeFromThePalette();
@@ -696,6 +697,27 @@ void PaletteWidgetTest::chooseTheCollectionWhenThereAreSeveral() {
     QCOMPARE(box->count(), 1);
 }
 
+// The plug-in's description and type name reach the palette through the
+// parameter's own operations, read whenever the tooltip is shown.
+void PaletteWidgetTest::theNamesTooltipGivesTheDescriptionAndTheType() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    ZrString typeName;
+    width->getTypeName(typeName);
+    QVERIFY(!typeName.isEmpty());
+    const QString type = QString("Type: ") + QString::fromStdString(typeName.toUtf8());
+    auto tooltip = [&] {
+        return session.cell(width, ParameterTableModel::kNameColumn).data(Qt::ToolTipRole);
+    };
+
+    QCOMPARE(tooltip().toString(), type);
+    QCOMPARE(width->setDescription(L"Frame width"), Zrk::statusOk);
+    QCOMPARE(tooltip().toString(), QString("Frame width\n") + type);
+    QVERIFY(!session.cell(width, ParameterTableModel::kExpressionColumn)
+                 .data(Qt::ToolTipRole)
+                 .isValid());
+}
+
 void PaletteWidgetTest::cutTextIsThereWholeAsATooltip() {
     SampleSession session;
     ZrParameter* big = session.add(L"big", L"123456789000 / 7");
@@ -710,8 +732,10 @@ void PaletteWidgetTest::cutTextIsThereWholeAsATooltip() {
         QApplication::sendEvent(view->viewport(), &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    // A name that fits shows no tooltip; what is cut shows whole.
-    QVERIFY(tooltipOf(ParameterTableModel::kNameColumn).isEmpty());
+    // A name that fits shows only what the plug-in says of the parameter, no cut
+    // text; what is cut shows whole.
+    QCOMPARE(tooltipOf(ParameterTableModel::kNameColumn),
+             session.cell(big, ParameterTableModel::kNameColumn).data(Qt::ToolTipRole).toString());
     QCOMPARE(tooltipOf(ParameterTableModel::kExpressionColumn), QString("123456789000 / 7"));
     QCOMPARE(tooltipOf(ParameterTableModel::kValueColumn),
              session.cellText(big, ParameterTableModel::kValueColumn));
