@@ -75,10 +75,13 @@ ZR_PARAMETER_API ZrString ZrExpressionFaultText(ZrExpressionFault fault);
 /// appearance; evaluate() takes their values in that order.
 class ZR_PARAMETER_API ZrExpression {
 public:
-    /// The longest text that parses, in wide characters.
-    static constexpr int kMaxLength = 10000;
-    /// The deepest nesting that parses.
-    static constexpr int kMaxDepth = 64;
+    /// The limits, as enumerators rather than static data members, so that a
+    /// caller may bind them to a reference even where the class is imported
+    /// from a DLL.
+    enum Limits : int {
+        kMaxLength = 10000, ///< The longest text that parses, in wide characters.
+        kMaxDepth = 64,     ///< The deepest nesting that parses.
+    };
 
     /// The empty expression, which does not parse ("the expression is empty").
     ZrExpression();
