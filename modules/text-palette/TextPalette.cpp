@@ -1,6 +1,8 @@
 // TextPalette.cpp - a parameters palette that renders as text on standard output.
 #include "TextPalette.h"
 
+#include <zrparameter/platform/ZrUtf8.h>
+
 #include <algorithm>
 
 namespace {
@@ -14,8 +16,12 @@ std::string propertyText(const ZrParameter* parameter, const ZrString& name) {
                                              : zrdbEvalVariantToString(value).toUtf8();
 }
 
-// Prints rows of cells with every column as wide as its widest cell.
-void printTable(std::FILE* out, const std::vector<std::vector<std::string>>& rows) {
+// Prints rows of cells with every column as wide as its widest cell; the cells are
+// escaped first, so that the columns line up as they are shown.
+void printTable(std::FILE* out, std::vector<std::vector<std::string>> rows) {
+    for (auto& row : rows)
+        for (auto& cell : row)
+            cell = ZrUtf8::terminalText(cell);
     std::vector<std::size_t> widths;
     for (const auto& row : rows)
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -111,9 +117,9 @@ Zrk::ErrorStatus TextPalette::updateCurrentGroupDataInUI(const ZrParameter* para
 void TextPalette::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& message,
                                       const ZrString& detail) {
     std::fprintf(mpOut, "[palette] error dialog: %s: %s", Zrk::statusName(status),
-                 message.toUtf8().c_str());
+                 ZrUtf8::terminalText(message.toUtf8()).c_str());
     if (!detail.isEmpty())
-        std::fprintf(mpOut, " (%s)", detail.toUtf8().c_str());
+        std::fprintf(mpOut, " (%s)", ZrUtf8::terminalText(detail.toUtf8()).c_str());
     std::fprintf(mpOut, "\n");
 }
 
@@ -248,6 +254,6 @@ void TextPalette::draw() {
         title +=
             std::string(", filter: ") + (group->isInverted() ? "not in " : "in ") + name.toUtf8();
     }
-    std::fprintf(mpOut, "%s\n", title.c_str());
-    printTable(mpOut, table);
+    std::fprintf(mpOut, "%s\n", ZrUtf8::terminalText(title).c_str());
+    printTable(mpOut, std::move(table));
 }

@@ -5,13 +5,25 @@
 #include <zrparameter/platform/ZrResource.h>
 #include <zrparameter/platform/ZrUtf8.h>
 
+#include <climits>
+#include <cwchar>
+#include <stdexcept>
+
+int ZrString::checkedLength(std::size_t size) {
+    if (size > static_cast<std::size_t>(INT_MAX))
+        throw std::length_error("ZrString: a text longer than INT_MAX characters");
+    return static_cast<int>(size);
+}
+
 ZrString& ZrString::assign(const ZrString& other) {
     mText = other.mText;
     return *this;
 }
 
 ZrString& ZrString::assign(const wchar_t* text) {
-    mText = text ? text : L"";
+    const wchar_t* source = text ? text : L"";
+    checkedLength(std::wcslen(source));
+    mText = source;
     return *this;
 }
 
@@ -34,5 +46,6 @@ std::string ZrString::toUtf8() const {
 ZrString ZrString::fromUtf8(const std::string& text) {
     ZrString result;
     result.mText = ZrUtf8::decode<wchar_t>(text);
+    checkedLength(result.mText.size());
     return result;
 }

@@ -3,7 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstddef>
+#include <stdexcept>
+
 namespace {
+
+// Every way a ZrString takes a text checks its length with checkedLength, so that
+// length() never wraps to a negative number.
+TEST(ZrString, LengthsPastIntMaxAreRefused) {
+    const auto limit = static_cast<std::size_t>(INT_MAX);
+    EXPECT_EQ(ZrString::checkedLength(0), 0);
+    EXPECT_EQ(ZrString::checkedLength(limit), INT_MAX);
+    for (const std::size_t size : {limit + 1, limit * 2 + 2, static_cast<std::size_t>(-1)})
+        EXPECT_THROW(ZrString::checkedLength(size), std::length_error) << size;
+}
 
 TEST(ZrString, CompareIsExactAndZeroOnlyWhenEqual) {
     struct Case {

@@ -114,3 +114,25 @@ TEST(Utf8, WellFormedTextSurvivesTheRoundTripInEveryWidth) {
 }
 
 } // namespace
+
+TEST(Utf8, TerminalTextEscapesEveryControlButTabAndNewline) {
+    struct Case {
+        std::string_view text;
+        std::string_view shown;
+    };
+    const Case cases[] = {
+        {"plain W\xC3\xBCrth \xE4\xB8\x96", "plain W\xC3\xBCrth \xE4\xB8\x96"},
+        {"tab\tand\nnewline", "tab\tand\nnewline"},
+        {"\x1b]0;owned\x07", "\\x1b]0;owned\\x07"},
+        {"cr\rhides", "cr\\x0dhides"},
+        {"del\x7f", "del\\x7f"},
+        {std::string_view("nul\0x", 5), "nul\\x00x"},
+        {"c1 \xC2\x9B"
+         "2J \xC2\x80\xC2\x9F",
+         "c1 U+009B2J U+0080U+009F"},
+        {"\xC2\xA0 stays", "\xC2\xA0 stays"},
+        {"raw \x9B byte", "raw \xEF\xBF\xBD byte"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZrUtf8::terminalText(c.text), c.shown) << c.text;
+}

@@ -22,7 +22,12 @@ PluginModules::~PluginModules() {
 
 fs::path PluginModules::locate(const std::string& file, ZrHost::NamesWithFolders paths,
                                std::string& why) {
-    if (std::any_of(file.begin(), file.end(), [](char c) {
+    // C1 controls are U+0080 to U+009F, C2 80 to C2 9F in UTF-8.
+    const auto c1 = std::adjacent_find(file.begin(), file.end(), [](char lead, char next) {
+        return static_cast<unsigned char>(lead) == 0xC2 &&
+               static_cast<unsigned char>(next) >= 0x80 && static_cast<unsigned char>(next) <= 0x9F;
+    });
+    if (c1 != file.end() || std::any_of(file.begin(), file.end(), [](char c) {
             const auto byte = static_cast<unsigned char>(c);
             return byte < 0x20 || byte == 0x7F;
         })) {

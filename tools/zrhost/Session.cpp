@@ -8,9 +8,30 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <limits>
 #include <sstream>
 
 namespace {
+
+// A longer session line is refused, and never held whole in memory.
+constexpr std::size_t kMaxLineBytes = 1 << 20;
+
+enum class LineRead { ok, tooLong, end };
+
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    char c;
+    while (in.get(c)) {
+        if (c == '\n')
+            return LineRead::ok;
+        if (line.size() == kMaxLineBytes) {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            return LineRead::tooLong;
+        }
+        line += c;
+    }
+    return line.empty() ? LineRead::end : LineRead::ok;
+}
 
 ZrString wide(const std::string& text) {
     return ZrString::fromUtf8(text);
@@ -58,7 +79,7 @@ std::string lockModeText(int mode) {
 }
 
 Session::Session(SessionContext context, std::ostream& out)
-    : mContext(std::move(context)), mOut(out),
+    : mContext(std::move(context)), mSafeOut(out), mOut(&mSafeOut),
       mpJournal(std::make_unique<ZrParameterJournal>(ZrParameterManager::getInstance())) {
     auto bind = [this](void (Session::*member)(const Words&)) {
         return [this, member](const Words& w) { (this->*member)(w); };
@@ -106,8 +127,14 @@ void Session::run(std::istream& in, const std::string& prompt, bool echo) {
     while (!mQuit) {
         if (!prompt.empty())
             mOut << prompt << std::flush;
-        if (!std::getline(in, line))
+        const LineRead read = readLine(in, line);
+        if (read == LineRead::end)
             break;
+        if (read == LineRead::tooLong) {
+            ++mLine;
+            error("the line is longer than 1 MiB: refused");
+            continue;
+        }
         if (echo && line.find_first_not_of(" \t\r") != std::string::npos)
             mOut << "zrhost> " << line << '\n';
         execute(line);

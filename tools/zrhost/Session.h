@@ -13,6 +13,7 @@
 // the lines its user types (execute).
 #pragma once
 
+#include "TerminalOutput.h"
 #include "WindowHost.h"
 
 #include <zrparameter/ZrParameters.h>
@@ -108,7 +109,8 @@ private:
     void help();
 
     SessionContext mContext;
-    std::ostream& mOut;
+    TerminalSafeBuffer mSafeOut;
+    std::ostream mOut;
     std::map<std::string, Command> mCommands;
     std::unique_ptr<ZrParameterGroupFilter> mpFilter;
     std::unique_ptr<ZrPmUndoBracket> mpBracket;

@@ -2,11 +2,13 @@
 /// ZrString.h - the host's wide string.
 ///
 /// A value type over wchar_t. compare() is exact (no case folding) and answers 0
-/// exactly when the two texts are equal.
+/// exactly when the two texts are equal. A text longer than INT_MAX characters,
+/// which length() could not state, is refused with std::length_error.
 #pragma once
 
 #include <zrparameter/platform/ZrExport.h>
 
+#include <cstddef>
 #include <string>
 
 class ZrRxResourceInstance;
@@ -17,7 +19,7 @@ public:
     /// The empty string.
     ZrString() = default;
     /// A copy of `text`; null gives the empty string.
-    ZrString(const wchar_t* text) : mText(text ? text : L"") {}
+    ZrString(const wchar_t* text) { assign(text); }
     /// @{
     /// Copies or moves the text.
     ZrString(const ZrString&) = default;
@@ -53,6 +55,9 @@ public:
     /// Loads string resource `id` of a resource module; false (and this string
     /// unchanged) when the module or the id is missing.
     bool loadString(const ZrRxResourceInstance& instance, unsigned int id);
+
+    /// `size` as a length; throws std::length_error when it is over INT_MAX.
+    static int checkedLength(std::size_t size);
 
     /// Narrow (UTF-8) form, for programs that print to a terminal. Ill-formed text
     /// on either side becomes U+FFFD (see ZrUtf8.h).

@@ -11,6 +11,7 @@
 /// pairs; a lone surrogate, or a 32-bit unit that is no code point, becomes U+FFFD.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -116,6 +117,28 @@ template <typename Unit> std::string encode(std::basic_string_view<Unit> text) {
             out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
             out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
             out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+/// A UTF-8 `text` made safe to print: C0 controls other than tab and newline, and
+/// DEL, become `\x1b`-style escapes, C1 controls (U+0080 to U+009F) `U+009B`-style
+/// ones, so that no text from a script or a plug-in moves the cursor, retitles the
+/// window or hides lines. Ill-formed parts become U+FFFD, as in decode().
+inline std::string terminalText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    char escape[8];
+    for (const char32_t c : decode<char32_t>(text)) {
+        if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c));
+            out += escape;
+        } else if (c >= 0x80 && c <= 0x9F) {
+            std::snprintf(escape, sizeof escape, "U+%04X", static_cast<unsigned>(c));
+            out += escape;
+        } else {
+            out += encode<char32_t>(std::u32string_view(&c, 1));
         }
     }
     return out;
