@@ -322,6 +322,10 @@ void ParameterTableModel::describeRefusal(const QString& message) {
         cell->second = message;
 }
 
+QString ParameterTableModel::editedParameterName() const {
+    return mEditedCell.parameter ? toQString(mEditedCell.parameter->getName()) : QString();
+}
+
 void ParameterTableModel::setCollection(ZrParameterCollection* collection) {
     // Addresses freed elsewhere may be another collection's new parameters.
     if (collection != mWatcher.collection())

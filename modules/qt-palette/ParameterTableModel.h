@@ -91,6 +91,8 @@ public:
     void markEditedCellInvalid();
     // The reason for the cell marked just before; nothing when none was.
     void describeRefusal(const QString& message);
+    // The name of the parameter whose edit is running; empty when none is.
+    QString editedParameterName() const;
 
 signals:
     // The palette refused an edit itself (a text that is no value of the cell's type).
