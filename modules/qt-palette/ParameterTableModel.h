@@ -113,7 +113,8 @@ private:
     const ZrColumnHeaderProperty* propertyColumn(int column) const;
     ZrParameterValueSetList* valueSet(const QModelIndex& index) const;
     QStringList choices(const QModelIndex& index) const;
-    QVariant cellText(const ZrParameter* parameter, int column) const;
+    QVariant cellText(ZrParameter* parameter, int column) const;
+    static QString valueText(ZrParameter* parameter);
     QString groupNames(const ZrParameter* parameter) const;
     static QString aboutText(const ZrParameter* parameter);
     bool setCell(ZrParameter* parameter, int column, const QVariant& value, int role);

@@ -174,6 +174,8 @@ private slots:
     void deleteKeyAndCopyAsTabSeparatedText();
     void theCountAndTheCurrentRowFollowTheFilter();
     void sortByAColumn();
+    void valuesShowAtTheHostsPrecision_data();
+    void valuesShowAtTheHostsPrecision();
     void cutTextIsThereWholeAsATooltip();
     void theNamesTooltipGivesTheDescriptionAndTheType();
     void chooseTheCollectionWhenThereAreSeveral();
@@ -202,7 +204,7 @@ void PaletteWidgetTest::renameThroughTheNameCell() {
     }
     QCOMPARE(session.cellText(area, ParameterTableModel::kNameColumn), QString("area"));
     QCOMPARE(session.cellText(area, ParameterTableModel::kExpressionColumn), QString("span * 2"));
-    QCOMPARE(session.cellText(area, ParameterTableModel::kValueColumn), QString("240"));
+    QCOMPARE(session.cellText(area, ParameterTableModel::kValueColumn), QString("240.0000"));
     QVERIFY(!session.palette.errorDialog()->isVisible());
 }
 
@@ -400,7 +402,7 @@ void PaletteWidgetTest::predefinedExpressionsAreOfferedWhileEditing() {
     session.commit(editor);
 
     QCOMPARE(depth->getExpression().toUtf8(), std::string("width * 2"));
-    QCOMPARE(session.cellText(depth, ParameterTableModel::kValueColumn), QString("240"));
+    QCOMPARE(session.cellText(depth, ParameterTableModel::kValueColumn), QString("240.0000"));
 }
 
 void PaletteWidgetTest::filterByGroupAndInvert() {
@@ -704,7 +706,7 @@ void PaletteWidgetTest::deleteKeyAndCopyAsTabSeparatedText() {
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const QStringList cells = QApplication::clipboard()->text().split('\t');
     QCOMPARE(cells.size(), session.model().columnCount());
-    QCOMPARE(cells.mid(0, 3), QStringList({"width", "120", "120"}));
+    QCOMPARE(cells.mid(0, 3), QStringList({"width", "120", "120.0000"}));
     QVERIFY(QApplication::clipboard()->text().endsWith('\n'));
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
@@ -810,6 +812,38 @@ void PaletteWidgetTest::theNamesTooltipGivesTheDescriptionAndTheType() {
     QVERIFY(!session.cell(width, ParameterTableModel::kExpressionColumn)
                  .data(Qt::ToolTipRole)
                  .isValid());
+}
+
+void PaletteWidgetTest::valuesShowAtTheHostsPrecision_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a third at 4") << "1/3" << 4 << "0.3333";
+    QTest::newRow("two thirds at 2") << "2/3" << 2 << "0.67";
+    QTest::newRow("a third at 0") << "1/3" << 0 << "0";
+    QTest::newRow("large whole") << "123456789000" << 4 << "123456789000.0000";
+    QTest::newRow("rounded to zero") << "-0.0001" << 2 << "0.00";
+    QTest::newRow("at 8") << "1/8" << 8 << "0.12500000";
+}
+
+void PaletteWidgetTest::valuesShowAtTheHostsPrecision() {
+    QFETCH(QString, expression);
+    QFETCH(int, precision);
+    QFETCH(QString, shown);
+    short before = 0;
+    QCOMPARE(ZrHost::core().getVariable(L"LUPREC", before), hostCallOk);
+    QCOMPARE(ZrHost::core().setVariable(L"LUPREC", static_cast<short>(precision)), hostCallOk);
+    struct Restore {
+        short precision;
+        ~Restore() { ZrHost::core().setVariable(L"LUPREC", precision); }
+    } restore{before};
+    SampleSession session;
+
+    ZrParameter* value = session.add(L"value", toZrString(expression).kwszPtr());
+
+    const QModelIndex cell = session.cell(value, ParameterTableModel::kValueColumn);
+    QCOMPARE(cell.data().toString(), shown);
+    QCOMPARE(cell.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
 }
 
 void PaletteWidgetTest::cutTextIsThereWholeAsATooltip() {
