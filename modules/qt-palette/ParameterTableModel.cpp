@@ -108,17 +108,24 @@ QString ParameterTableModel::aboutText(const ZrParameter* parameter) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QVariant ParameterTableModel::cellText(const ZrParameter* parameter, int column) const {
+// A number reads at the host's precision and units; any other value as the parameter gives it.
+QString ParameterTableModel::valueText(ZrParameter* parameter) {
+    ZrString text;
+    parameter->getValueString(text);
+    bool convertible = false;
+    if (parameter->convertPrecision(convertible) && convertible)
+        ZrParameterUtil::ConvertToCurrentPrecision(text, parameter->hasAngularUnits(), false);
+    return toQString(text);
+}
+
+QVariant ParameterTableModel::cellText(ZrParameter* parameter, int column) const {
     switch (column) {
     case kNameColumn:
         return toQString(parameter->getName());
     case kExpressionColumn:
         return toQString(parameter->getExpression());
-    case kValueColumn: {
-        ZrString value;
-        parameter->getValueString(value);
-        return toQString(value);
-    }
+    case kValueColumn:
+        return valueText(parameter);
     case kGroupsColumn:
         return groupNames(parameter);
     default: {
@@ -320,6 +327,10 @@ void ParameterTableModel::describeRefusal(const QString& message) {
     const auto cell = marks->second.find(marked.column);
     if (cell != marks->second.end())
         cell->second = message;
+}
+
+QString ParameterTableModel::editedParameterName() const {
+    return mEditedCell.parameter ? toQString(mEditedCell.parameter->getName()) : QString();
 }
 
 void ParameterTableModel::setCollection(ZrParameterCollection* collection) {

@@ -91,6 +91,8 @@ public:
     void markEditedCellInvalid();
     // The reason for the cell marked just before; nothing when none was.
     void describeRefusal(const QString& message);
+    // The name of the parameter whose edit is running; empty when none is.
+    QString editedParameterName() const;
 
 signals:
     // The palette refused an edit itself (a text that is no value of the cell's type).
@@ -111,7 +113,8 @@ private:
     const ZrColumnHeaderProperty* propertyColumn(int column) const;
     ZrParameterValueSetList* valueSet(const QModelIndex& index) const;
     QStringList choices(const QModelIndex& index) const;
-    QVariant cellText(const ZrParameter* parameter, int column) const;
+    QVariant cellText(ZrParameter* parameter, int column) const;
+    static QString valueText(ZrParameter* parameter);
     QString groupNames(const ZrParameter* parameter) const;
     static QString aboutText(const ZrParameter* parameter);
     bool setCell(ZrParameter* parameter, int column, const QVariant& value, int role);

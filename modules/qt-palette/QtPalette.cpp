@@ -29,15 +29,9 @@ QStringList toStringList(const ZrArray<ZrString>& texts) {
 QtPalette::QtPalette()
     : mpModel(std::make_unique<ParameterTableModel>()),
       mpRows(std::make_unique<ParameterFilterModel>(mpModel.get())) {
-    QObject::connect(
-        mpModel.get(), &ParameterTableModel::editRefused, mpModel.get(),
-        [this](Zrk::ErrorStatus status, const QString& message, const QString& detail) {
-            if (mpDialog)
-                mpDialog->showError(status, message, detail);
-            else
-                std::fprintf(stderr, "[palette] %s: %s\n", Zrk::statusName(status),
-                             message.toUtf8().constData());
-        });
+    QObject::connect(mpModel.get(), &ParameterTableModel::editRefused, mpModel.get(),
+                     [this](Zrk::ErrorStatus status, const QString& message,
+                            const QString& detail) { reportRefusal(status, message, detail); });
 }
 
 QtPalette::~QtPalette() {
@@ -188,14 +182,32 @@ void QtPalette::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& mes
                                     const ZrString& detail) {
     ++mRefusalsShown;
     mpModel->describeRefusal(toQString(message));
-    if (mpDialog) {
-        mpDialog->showError(status, toQString(message), toQString(detail));
+    reportRefusal(status, toQString(message), toQString(detail));
+}
+
+// The dialog names the parameter being edited and stays off the row the user looks at.
+void QtPalette::reportRefusal(Zrk::ErrorStatus status, const QString& message,
+                              const QString& detail) {
+    if (!mpDialog) {
+        std::fprintf(stderr, "[palette] %s: %s", Zrk::statusName(status),
+                     message.toUtf8().constData());
+        if (!detail.isEmpty())
+            std::fprintf(stderr, " (%s)", detail.toUtf8().constData());
+        std::fprintf(stderr, "\n");
         return;
     }
-    std::fprintf(stderr, "[palette] %s: %s", Zrk::statusName(status), message.toUtf8().c_str());
-    if (!detail.isEmpty())
-        std::fprintf(stderr, " (%s)", detail.toUtf8().c_str());
-    std::fprintf(stderr, "\n");
+    mpDialog->showError(status, mpModel->editedParameterName(), message, detail);
+    if (!mpWidget)
+        return;
+    const ParameterTableView* view = mpWidget->view();
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid())
+        return;
+    const QWidget* viewport = view->viewport();
+    const QRect cell = view->visualRect(current);
+    const QRect row(viewport->mapToGlobal(QPoint(0, cell.top())),
+                    QSize(viewport->width(), cell.height()));
+    mpDialog->keepClearOf(row);
 }
 
 void QtPalette::markInvalidCell() {
@@ -343,6 +355,7 @@ void QtPalette::deleteParameter(ZrParameter* parameter) {
     // A collection that said why has been heard already.
     if (mpModel->holds(parameter) && mpDialog && mRefusalsShown == shownBefore)
         mpDialog->showError(
+            toQString(parameter->getName()),
             QObject::tr("\"%1\" was not deleted.").arg(toQString(parameter->getName())),
             QObject::tr("The collection that holds it refused the deletion."));
 }

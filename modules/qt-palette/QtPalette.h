@@ -85,6 +85,7 @@ private:
     void listCollections();
     ZrParameterManager* liveManager() const;
     void deleteParameter(ZrParameter* parameter);
+    void reportRefusal(Zrk::ErrorStatus status, const QString& message, const QString& detail);
     bool hasApplication() const;
 
     std::unique_ptr<ParameterTableModel> mpModel;

@@ -10,6 +10,7 @@
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include "QtPalette.h"
+#include "QtText.h"
 #include "SampleParameter.h"
 #include "SamplePlugin.h"
 #include <zrparameter/testing/TestProperty.h>
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -153,6 +155,10 @@ class PaletteWidgetTest : public QObject {
 private slots:
     void renameThroughTheNameCell();
     void refusedNameMarksTheCellAndExplains();
+    void theErrorDialogNamesTheParameterAndHidesTheStatus();
+    void theErrorDialogShowsPluginTextsAsPlainText();
+    void theErrorDialogKeepsOffTheRow_data();
+    void theErrorDialogKeepsOffTheRow();
     void unchangedNameChangesNothingOnScreen();
     void chooseAValueFromTheDropDown();
     void predefinedExpressionsAreOfferedWhileEditing();
@@ -168,6 +174,8 @@ private slots:
     void deleteKeyAndCopyAsTabSeparatedText();
     void theCountAndTheCurrentRowFollowTheFilter();
     void sortByAColumn();
+    void valuesShowAtTheHostsPrecision_data();
+    void valuesShowAtTheHostsPrecision();
     void cutTextIsThereWholeAsATooltip();
     void theNamesTooltipGivesTheDescriptionAndTheType();
     void chooseTheCollectionWhenThereAreSeveral();
@@ -196,7 +204,7 @@ void PaletteWidgetTest::renameThroughTheNameCell() {
     }
     QCOMPARE(session.cellText(area, ParameterTableModel::kNameColumn), QString("area"));
     QCOMPARE(session.cellText(area, ParameterTableModel::kExpressionColumn), QString("span * 2"));
-    QCOMPARE(session.cellText(area, ParameterTableModel::kValueColumn), QString("240"));
+    QCOMPARE(session.cellText(area, ParameterTableModel::kValueColumn), QString("240.0000"));
     QVERIFY(!session.palette.errorDialog()->isVisible());
 }
 
@@ -230,6 +238,94 @@ void PaletteWidgetTest::refusedNameMarksTheCellAndExplains() {
     session.typeIntoCell(width, ParameterTableModel::kNameColumn, "span");
     QVERIFY(!cell.data(ParameterTableModel::kInvalidRole).toBool());
     QVERIFY(!dialog->isVisible());
+}
+
+namespace {
+
+QLabel* labelShowing(const QDialog* dialog, const QString& text) {
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->text() == text)
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+void PaletteWidgetTest::theErrorDialogNamesTheParameterAndHidesTheStatus() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+
+    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "2wide");
+
+    ErrorTaskDialog* dialog = session.palette.errorDialog();
+    QVERIFY(dialog->isVisible());
+    QVERIFY2(dialog->subject().contains("width"), qPrintable(dialog->subject()));
+    QVERIFY(dialog->instruction().contains("\"2wide\" is not a name"));
+    // The status is there for whoever asks, not in the user's way.
+    QLabel* status = labelShowing(dialog, dialog->footer());
+    QVERIFY(status && dialog->footer().contains("statusInvalidInput (3)"));
+    QVERIFY(!status->isVisible());
+    QVERIFY(dialog->detailsButton()->isVisible());
+    QTest::mouseClick(dialog->detailsButton(), Qt::LeftButton);
+    QVERIFY(status->isVisible());
+
+    // A refusal from outside an edit names no parameter and starts with the details closed.
+    session.palette.showErrorTaskDialog(Zrk::statusNotApplicable, L"Locked by the drawing", L"");
+    QVERIFY(dialog->subject().isEmpty());
+    QVERIFY(!labelShowing(dialog, dialog->footer())->isVisible());
+    QVERIFY(dialog->footer().contains("statusNotApplicable"));
+}
+
+void PaletteWidgetTest::theErrorDialogShowsPluginTextsAsPlainText() {
+    SampleSession session;
+    const QString message = "<b>x</b><img src=\"file:///etc/passwd\">";
+    const QString detail = "<a href=\"https://example.com\">press</a>";
+
+    session.palette.showErrorTaskDialog(Zrk::statusInvalidInput, toZrString(message),
+                                        toZrString(detail));
+
+    ErrorTaskDialog* dialog = session.palette.errorDialog();
+    QCOMPARE(dialog->instruction(), message);
+    QCOMPARE(dialog->content(), detail);
+    for (const QString& text : {message, detail}) {
+        QLabel* label = labelShowing(dialog, text);
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(!label->openExternalLinks());
+    }
+}
+
+void PaletteWidgetTest::theErrorDialogKeepsOffTheRow_data() {
+    QTest::addColumn<int>("refused");
+    QTest::newRow("first row") << 0;
+    QTest::newRow("middle row") << 2;
+    QTest::newRow("last row") << 4;
+}
+
+void PaletteWidgetTest::theErrorDialogKeepsOffTheRow() {
+    QFETCH(int, refused);
+    SampleSession session;
+    session.palette.dock()->resize(600, 400);
+    std::vector<ZrParameter*> rows;
+    for (const wchar_t* name : {L"a1", L"a2", L"a3", L"a4", L"a5"})
+        rows.push_back(session.add(name, L"1"));
+    ZrParameter* parameter = rows[refused];
+
+    session.typeIntoCell(parameter, ParameterTableModel::kNameColumn, "2wide");
+
+    ErrorTaskDialog* dialog = session.palette.errorDialog();
+    QVERIFY(dialog->isVisible());
+    QWidget* viewport = session.view()->viewport();
+    const QRect cell = session.view()->visualRect(session.cell(parameter, 0));
+    const QRect row(viewport->mapToGlobal(QPoint(0, cell.top())),
+                    QSize(viewport->width(), cell.height()));
+    QVERIFY2(!dialog->frameGeometry().intersects(row),
+             qPrintable(QString("dialog %1,%2 %3x%4 over row at y %5")
+                            .arg(dialog->frameGeometry().x())
+                            .arg(dialog->frameGeometry().y())
+                            .arg(dialog->width())
+                            .arg(dialog->height())
+                            .arg(row.y())));
 }
 
 void PaletteWidgetTest::unchangedNameChangesNothingOnScreen() {
@@ -306,7 +402,7 @@ void PaletteWidgetTest::predefinedExpressionsAreOfferedWhileEditing() {
     session.commit(editor);
 
     QCOMPARE(depth->getExpression().toUtf8(), std::string("width * 2"));
-    QCOMPARE(session.cellText(depth, ParameterTableModel::kValueColumn), QString("240"));
+    QCOMPARE(session.cellText(depth, ParameterTableModel::kValueColumn), QString("240.0000"));
 }
 
 void PaletteWidgetTest::filterByGroupAndInvert() {
@@ -610,7 +706,7 @@ void PaletteWidgetTest::deleteKeyAndCopyAsTabSeparatedText() {
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const QStringList cells = QApplication::clipboard()->text().split('\t');
     QCOMPARE(cells.size(), session.model().columnCount());
-    QCOMPARE(cells.mid(0, 3), QStringList({"width", "120", "120"}));
+    QCOMPARE(cells.mid(0, 3), QStringList({"width", "120", "120.0000"}));
     QVERIFY(QApplication::clipboard()->text().endsWith('\n'));
 
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
@@ -716,6 +812,38 @@ void PaletteWidgetTest::theNamesTooltipGivesTheDescriptionAndTheType() {
     QVERIFY(!session.cell(width, ParameterTableModel::kExpressionColumn)
                  .data(Qt::ToolTipRole)
                  .isValid());
+}
+
+void PaletteWidgetTest::valuesShowAtTheHostsPrecision_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a third at 4") << "1/3" << 4 << "0.3333";
+    QTest::newRow("two thirds at 2") << "2/3" << 2 << "0.67";
+    QTest::newRow("a third at 0") << "1/3" << 0 << "0";
+    QTest::newRow("large whole") << "123456789000" << 4 << "123456789000.0000";
+    QTest::newRow("rounded to zero") << "-0.0001" << 2 << "0.00";
+    QTest::newRow("at 8") << "1/8" << 8 << "0.12500000";
+}
+
+void PaletteWidgetTest::valuesShowAtTheHostsPrecision() {
+    QFETCH(QString, expression);
+    QFETCH(int, precision);
+    QFETCH(QString, shown);
+    short before = 0;
+    QCOMPARE(ZrHost::core().getVariable(L"LUPREC", before), hostCallOk);
+    QCOMPARE(ZrHost::core().setVariable(L"LUPREC", static_cast<short>(precision)), hostCallOk);
+    struct Restore {
+        short precision;
+        ~Restore() { ZrHost::core().setVariable(L"LUPREC", precision); }
+    } restore{before};
+    SampleSession session;
+
+    ZrParameter* value = session.add(L"value", toZrString(expression).kwszPtr());
+
+    const QModelIndex cell = session.cell(value, ParameterTableModel::kValueColumn);
+    QCOMPARE(cell.data().toString(), shown);
+    QCOMPARE(cell.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
 }
 
 void PaletteWidgetTest::cutTextIsThereWholeAsATooltip() {

@@ -73,7 +73,7 @@ void ZrhostGuiTest::typedCommandsReachTheSessionAndThePalette() {
         QVERIFY(palette.IsVisible());
         QCOMPARE(palette.model().rowCount(), 2);
         QCOMPARE(palette.model().index(1, ParameterTableModel::kValueColumn).data().toString(),
-                 QString("30"));
+                 QString("30.0000"));
         QVERIFY(window.commandLine()->text().isEmpty());
         QVERIFY(window.transcript()->toPlainText().contains("zrhost> add depth width / 4"));
 
