@@ -2,8 +2,8 @@
 //
 // The floor is what the change protocol must do at least: a virtual call per
 // listener before and after the change, over a std::vector, and the veto and
-// store hooks in between. Each case runs in interleaved rounds and reports the
-// median of its time divided by the floor's time of the same round, so that the
+// store hooks in between. Each case runs in interleaved rounds, after one warm-up round, and
+// reports the median of its time divided by the floor's time of the same round, so that the
 // machine's noise cancels out. boost.signals2 and libsigc++ 3 take part when
 // they were found at configure time.
 #include <zrparameter/model/ZrParameterReactor.h>
@@ -177,6 +177,9 @@ void measure(int count) {
 #ifdef ZR_BENCH_SIGC
     cases.push_back({"libsigc++ 3", sigcCase(count), {}});
 #endif
+    seconds(floor);
+    for (const Case& c : cases)
+        seconds(c.body);
     std::vector<double> floorTimes;
     for (int round = 0; round < kRounds; ++round) {
         const double floorTime = seconds(floor);
