@@ -63,8 +63,17 @@ public:
     }
 
 private:
+    // Parameters allocated back to back differ in a few middle bits only: a
+    // multiply-xorshift finaliser spreads them over the whole word before the
+    // top bits pick the slot, so such runs do not cluster.
     std::size_t home(const ZrParameter* pointer) const {
-        return (reinterpret_cast<std::uintptr_t>(pointer) * 0x9E3779B97F4A7C15ull) >> mShift;
+        std::uint64_t bits = reinterpret_cast<std::uintptr_t>(pointer);
+        bits ^= bits >> 33;
+        bits *= 0xFF51AFD7ED558CCDull;
+        bits ^= bits >> 33;
+        bits *= 0xC4CEB9FE1A85EC53ull;
+        bits ^= bits >> 33;
+        return static_cast<std::size_t>(bits >> mShift);
     }
     // The slot that holds `pointer`, or the empty slot where it would go.
     std::size_t find(const ZrParameter* pointer) const {

@@ -3,20 +3,7 @@
 
 namespace ZrReactorList {
 
-namespace {
-
-// The innermost walk of this thread; walks nest strictly, as calls do.
-thread_local Walk* tInnermost = nullptr;
-
-} // namespace
-
-Walk::Walk(const void* list) : mpList(list), mpOuter(tInnermost) {
-    tInnermost = this;
-}
-
-Walk::~Walk() {
-    tInnermost = mpOuter;
-}
+constinit thread_local Walk* tInnermost ZR_WALK_TLS_MODEL = nullptr;
 
 void removedAt(const void* list, int index) {
     for (Walk* walk = tInnermost; walk; walk = walk->mpOuter)

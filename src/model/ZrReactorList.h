@@ -19,13 +19,28 @@
 #include <algorithm>
 #include <exception>
 
+// The walk records are reached on every change: on ELF, an initial-exec
+// thread-local is one load off the thread pointer instead of a call to
+// __tls_get_addr. The library is linked by its host, not opened late, so its
+// few bytes of static TLS are there.
+#if defined(__ELF__) && defined(__GNUC__)
+#define ZR_WALK_TLS_MODEL __attribute__((tls_model("initial-exec")))
+#else
+#define ZR_WALK_TLS_MODEL
+#endif
+
 namespace ZrReactorList {
+
+class Walk;
+
+// The innermost walk of this thread; walks nest strictly, as calls do.
+extern constinit thread_local Walk* tInnermost ZR_WALK_TLS_MODEL;
 
 // One walk in progress, linked to the walk it runs inside of.
 class Walk {
 public:
-    explicit Walk(const void* list);
-    ~Walk();
+    explicit Walk(const void* list) : mpList(list), mpOuter(tInnermost) { tInnermost = this; }
+    ~Walk() { tInnermost = mpOuter; }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
@@ -48,8 +63,14 @@ void ownerGone(const void* list);
 // Tells every listed item; false when the list's owner was destroyed meanwhile.
 // An item that throws ends the walk; `told` then holds how many entries from the
 // front heard the call, the thrower included, and -1 once the owner is gone.
+// An empty list keeps no record: no call is made, so nothing can change it.
 template <typename Item, typename Call>
 bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
+    if (list.isEmpty()) {
+        if (told)
+            *told = 0;
+        return true;
+    }
     Walk walk(&list);
     struct Progress {
         const Walk& walk;
@@ -70,6 +91,8 @@ bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
 // must hear the call: the settling of a change that was announced to them.
 template <typename Item, typename Call>
 bool tellAll(const ZrArray<Item*>& list, Call&& call, int count = -1) {
+    if (list.isEmpty() || count == 0)
+        return true;
     Walk walk(&list);
     std::exception_ptr first;
     const auto limit = [&] { return count < 0 ? list.length() : std::min(count, list.length()); };

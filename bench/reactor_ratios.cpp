@@ -1,0 +1,206 @@
+// reactor_ratios.cpp - setName's change notification against the floor and two signal libraries.
+//
+// The floor is what the change protocol must do at least: a virtual call per
+// listener before and after the change, over a std::vector, and the veto and
+// store hooks in between. Each case runs in interleaved rounds, after one warm-up round, and
+// reports the median of its time divided by the floor's time of the same round, so that the
+// machine's noise cancels out. boost.signals2 and libsigc++ 3 take part when
+// they were found at configure time.
+#include <zrparameter/model/ZrParameterReactor.h>
+#include <zrparameter/testing/AcceptingParameter.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#ifdef ZR_BENCH_SIGNALS2
+#include <boost/signals2/signal.hpp>
+#endif
+#ifdef ZR_BENCH_SIGC
+#include <sigc++/sigc++.h>
+#endif
+
+namespace {
+
+constexpr int kChangesPerSample = 20000;
+constexpr int kRounds = 31;
+
+// The two names a change switches between: equal lengths, so the "nothing
+// changed?" test has to look at the characters.
+const ZrString& nameOf(int i) {
+    static const ZrString names[2] = {L"length_a", L"length_b"};
+    return names[i & 1];
+}
+
+volatile int gHeard = 0;
+
+class CountingReactor : public ZrParameterReactor {
+public:
+    void nameToBeChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
+    void nameChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
+};
+
+// The floor's listener and object: the same calls, none of the protocol's bookkeeping.
+class FloorListener {
+public:
+    virtual ~FloorListener() = default;
+    virtual void toBeChanged(const ZrString&) { gHeard = gHeard + 1; }
+    virtual void changed(const ZrString&) { gHeard = gHeard + 1; }
+};
+
+class FloorObject {
+public:
+    virtual ~FloorObject() = default;
+    virtual Zrk::ErrorStatus validate(const ZrString&, ZrString&) { return Zrk::statusOk; }
+    virtual void store(const ZrString& name) { mName = name; }
+
+    void setName(const ZrString& name) {
+        for (FloorListener* listener : listeners)
+            listener->toBeChanged(name);
+        ZrString message;
+        if (validate(name, message) != Zrk::statusOk)
+            return;
+        store(name);
+        for (FloorListener* listener : listeners)
+            listener->changed(name);
+    }
+
+    std::vector<FloorListener*> listeners;
+
+private:
+    ZrString mName;
+};
+
+// A timed body: runs kChangesPerSample changes.
+using Body = std::function<void()>;
+
+struct Case {
+    const char* name;
+    Body body;
+    std::vector<double> ratios;
+};
+
+double seconds(const Body& body) {
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// setName on a parameter with `count` reactors.
+Body parameterCase(int count) {
+    auto parameter = std::make_shared<ZrTest::AcceptingParameter>();
+    auto reactors = std::make_shared<std::vector<CountingReactor>>(count);
+    for (CountingReactor& reactor : *reactors)
+        parameter->addReactor(&reactor);
+    return [parameter, reactors] {
+        for (int i = 0; i < kChangesPerSample; ++i)
+            parameter->setName(nameOf(i));
+    };
+}
+
+Body floorCase(int count) {
+    auto object = std::make_shared<FloorObject>();
+    auto listeners = std::make_shared<std::vector<FloorListener>>(count);
+    for (FloorListener& listener : *listeners)
+        object->listeners.push_back(&listener);
+    return [object, listeners] {
+        for (int i = 0; i < kChangesPerSample; ++i)
+            object->setName(nameOf(i));
+    };
+}
+
+#ifdef ZR_BENCH_SIGNALS2
+Body signals2Case(int count) {
+    struct Subject : FloorObject {
+        boost::signals2::signal<void(const ZrString&)> toBeChanged, changed;
+    };
+    auto subject = std::make_shared<Subject>();
+    auto listeners = std::make_shared<std::vector<FloorListener>>(count);
+    for (FloorListener& listener : *listeners) {
+        subject->toBeChanged.connect([&listener](const ZrString& n) { listener.toBeChanged(n); });
+        subject->changed.connect([&listener](const ZrString& n) { listener.changed(n); });
+    }
+    return [subject, listeners] {
+        for (int i = 0; i < kChangesPerSample; ++i) {
+            const ZrString& name = nameOf(i);
+            subject->toBeChanged(name);
+            ZrString message;
+            if (subject->validate(name, message) != Zrk::statusOk)
+                continue;
+            subject->store(name);
+            subject->changed(name);
+        }
+    };
+}
+#endif
+
+#ifdef ZR_BENCH_SIGC
+Body sigcCase(int count) {
+    struct Subject : FloorObject {
+        sigc::signal<void(const ZrString&)> toBeChanged, changed;
+    };
+    auto subject = std::make_shared<Subject>();
+    auto listeners = std::make_shared<std::vector<FloorListener>>(count);
+    for (FloorListener& listener : *listeners) {
+        subject->toBeChanged.connect(sigc::mem_fun(listener, &FloorListener::toBeChanged));
+        subject->changed.connect(sigc::mem_fun(listener, &FloorListener::changed));
+    }
+    return [subject, listeners] {
+        for (int i = 0; i < kChangesPerSample; ++i) {
+            const ZrString& name = nameOf(i);
+            subject->toBeChanged.emit(name);
+            ZrString message;
+            if (subject->validate(name, message) != Zrk::statusOk)
+                continue;
+            subject->store(name);
+            subject->changed.emit(name);
+        }
+    };
+}
+#endif
+
+void measure(int count) {
+    const Body floor = floorCase(count);
+    std::vector<Case> cases;
+    cases.push_back({"setName", parameterCase(count), {}});
+#ifdef ZR_BENCH_SIGNALS2
+    cases.push_back({"boost.signals2", signals2Case(count), {}});
+#endif
+#ifdef ZR_BENCH_SIGC
+    cases.push_back({"libsigc++ 3", sigcCase(count), {}});
+#endif
+    seconds(floor);
+    for (const Case& c : cases)
+        seconds(c.body);
+    std::vector<double> floorTimes;
+    for (int round = 0; round < kRounds; ++round) {
+        const double floorTime = seconds(floor);
+        floorTimes.push_back(floorTime);
+        for (Case& c : cases)
+            c.ratios.push_back(seconds(c.body) / floorTime);
+    }
+    std::printf("%3d reactors: floor %6.1f ns/change", count,
+                median(floorTimes) * 1e9 / kChangesPerSample);
+    for (const Case& c : cases)
+        std::printf("  %s/floor %.2f", c.name, median(c.ratios));
+    for (std::size_t i = 1; i < cases.size(); ++i)
+        std::printf("  setName/%s %.2f", cases[i].name,
+                    median(cases[0].ratios) / median(cases[i].ratios));
+    std::printf("\n");
+}
+
+} // namespace
+
+int main() {
+    for (int count : {0, 1, 8, 64})
+        measure(count);
+    return 0;
+}
