@@ -2,19 +2,24 @@
 #include "PaletteWidget.h"
 
 #include "GroupFilterBox.h"
+#include "GroupMenu.h"
 #include "ParameterDelegate.h"
 #include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
 #include "QtText.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,7 +36,8 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
       mpGroupBox(new GroupFilterBox(mpFilterRow)),
       mpInvertBox(new QCheckBox(tr("Not in group"), mpFilterRow)),
       mpSearchField(new QLineEdit(this)), mpView(new ParameterTableView(this)),
-      mpDelegate(new ParameterDelegate(this)), mpMenu(new QMenu(this)), mpCount(new QLabel(this)) {
+      mpDelegate(new ParameterDelegate(this)), mpMenu(new QMenu(this)), mpCount(new QLabel(this)),
+      mpAddAction(new QAction(tr("&Add parameter"), this)) {
     auto* collectionLayout = new QHBoxLayout(mpCollectionRow);
     collectionLayout->setContentsMargins(0, 0, 0, 0);
     auto* collectionLabel = new QLabel(tr("&Collection:"), mpCollectionRow);
@@ -70,7 +76,18 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
     layout->addWidget(mpFilterRow);
     layout->addWidget(mpSearchField);
     layout->addWidget(mpView, 1);
-    layout->addWidget(mpCount);
+    auto* addButton = new QToolButton(this);
+    addButton->setDefaultAction(mpAddAction);
+    addButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto* bottomLayout = new QHBoxLayout;
+    bottomLayout->addWidget(addButton);
+    bottomLayout->addWidget(mpCount, 1);
+    layout->addLayout(bottomLayout);
+    mpAddAction->setShortcuts(
+        {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)});
+    mpAddAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(mpAddAction);
+    connect(mpAddAction, &QAction::triggered, this, [this] { emit addRequested(); });
 
     repopulateGroups();
     applyColumnWidths();
@@ -93,6 +110,11 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
             mpModel->setSearchPattern(text);
     });
     connect(mpView, &ParameterTableView::contextMenuForRow, this, &PaletteWidget::showContextMenu);
+    connect(mpView, &ParameterTableView::groupsRequestedForRow, this,
+            &PaletteWidget::showGroupsMenu);
+    connect(mpView, &ParameterTableView::pasteRequested, this, &PaletteWidget::paste);
+    connect(mpDelegate, &ParameterDelegate::editRequested, mpView,
+            [this](const QPersistentModelIndex& cell) { mpView->edit(cell); });
     connect(mpView, &ParameterTableView::deleteRequestedForRow, this, [this](int row) {
         if (ZrParameter* parameter = mpModel ? mpModel->parameterAt(row) : nullptr)
             emit deleteRequested(parameter);
@@ -258,9 +280,13 @@ void PaletteWidget::dropHighlight() {
 
 void PaletteWidget::showContextMenu(int row, const QPoint& globalPosition) {
     ZrParameter* parameter = mpModel ? mpModel->parameterAt(row) : nullptr;
-    if (!parameter)
-        return;
     mpMenu->clear();
+    mpMenu->addAction(mpAddAction);
+    if (!parameter) {
+        mpMenu->popup(globalPosition);
+        return;
+    }
+    mpMenu->addSeparator();
     // An item runs only if its parameter is still in the palette by then.
     auto stillShown = [this, parameter] { return mpModel && mpModel->rowOf(parameter) >= 0; };
     ZrArray<ZrString> items;
@@ -273,10 +299,50 @@ void PaletteWidget::showContextMenu(int row, const QPoint& globalPosition) {
                     });
         mpMenu->addSeparator();
     }
+    GroupMenu::fill(*mpMenu->addMenu(tr("&Groups")), parameter, mpModel->table()->groups(),
+                    stillShown);
     connect(mpMenu->addAction(tr("Delete")), &QAction::triggered, this,
             [this, parameter, stillShown] {
                 if (stillShown())
                     emit deleteRequested(parameter);
             });
     mpMenu->popup(globalPosition);
+}
+
+void PaletteWidget::showGroupsMenu(int row, const QPoint& globalPosition) {
+    ZrParameter* parameter = mpModel ? mpModel->parameterAt(row) : nullptr;
+    if (!parameter)
+        return;
+    mpMenu->clear();
+    GroupMenu::fill(*mpMenu, parameter, mpModel->table()->groups(),
+                    [this, parameter] { return mpModel && mpModel->rowOf(parameter) >= 0; });
+    mpMenu->popup(globalPosition);
+}
+
+void PaletteWidget::paste() {
+    if (!mpModel)
+        return;
+    const int applied =
+        mPaste.apply(*mpModel, mpView->currentIndex(), QApplication::clipboard()->text());
+    const QStringList& refused = mPaste.refusals();
+    if (!refused.isEmpty())
+        emit pasteRefused(
+            tr("%1 of %2 cells were not pasted.").arg(refused.size()).arg(refused.size() + applied),
+            refused.join(QLatin1Char('\n')));
+}
+
+bool PaletteWidget::takeRefusal(const QString& message, const QString& detail) {
+    const QString reason = detail.isEmpty() ? message : message + QLatin1Char('\n') + detail;
+    return mpDelegate->takeRefusal(reason) || mPaste.takeRefusal(reason);
+}
+
+void PaletteWidget::editName(const ZrParameter* parameter) {
+    selectParameter(parameter);
+    const int row = mpModel ? mpModel->rowOf(parameter) : -1;
+    if (row < 0)
+        return;
+    const QModelIndex name = mpModel->index(row, ParameterTableModel::kNameColumn);
+    mpView->scrollTo(name);
+    mpView->setFocus();
+    mpView->edit(name);
 }

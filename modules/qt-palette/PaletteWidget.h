@@ -3,10 +3,15 @@
 // A collection selector while more than one collection is registered, a row
 // of filter controls (the group to show, and whether to show the
 // parameters outside it instead), a name search field, and the table of
-// parameters with its editors and context menu, and the count of rows shown.
+// parameters with its editors and context menu, and the count of rows shown
+// beside the button that adds a parameter (Insert). The context menu adds a
+// parameter, lists the parameter's groups with check marks and deletes it;
+// Ctrl+V pastes tab-separated cells at the current cell.
 // The current row's parameter is highlighted in the drawing while it is
 // current, and stays current across a new filter or search while it is shown.
 #pragma once
+
+#include "CellPaste.h"
 
 #include <zrparameter/ZrParameters.h>
 
@@ -18,6 +23,7 @@ class GroupFilterBox;
 class ParameterDelegate;
 class ParameterFilterModel;
 class ParameterTableView;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -42,6 +48,13 @@ public:
     // "n of m shown": the rows shown and the shown collection's parameters, as of
     // the last pass of the event loop.
     QLabel* countLabel() const { return mpCount; }
+    // "Add parameter", in the context menu and on the button, with its shortcut.
+    QAction* addParameterAction() const { return mpAddAction; }
+    // A refusal that arrives while an open editor hands its edit over, or while
+    // a paste runs, is theirs to show: true when one of them took it.
+    bool takeRefusal(const QString& message, const QString& detail);
+    // Makes the parameter's row current and opens its Name cell's editor.
+    void editName(const ZrParameter* parameter);
 
     // Lists the groups of the model's group collection again, keeping the chosen
     // one; true when the chosen group is gone and the box fell back to all parameters.
@@ -64,6 +77,9 @@ signals:
     // The user chose a group or flipped the invert box.
     void filterChosen();
     void deleteRequested(ZrParameter* parameter);
+    void addRequested();
+    // Some cells of a paste were refused; the others were set.
+    void pasteRefused(const QString& message, const QString& detail);
 
 private:
     void applyColumnWidths();
@@ -71,6 +87,8 @@ private:
     void followCurrentRow(const QModelIndex& current);
     void dropHighlight();
     void showContextMenu(int row, const QPoint& globalPosition);
+    void showGroupsMenu(int row, const QPoint& globalPosition);
+    void paste();
 
     QPointer<ParameterFilterModel> mpModel;
     QWidget* mpCollectionRow;
@@ -83,6 +101,8 @@ private:
     ParameterDelegate* mpDelegate;
     QMenu* mpMenu;
     QLabel* mpCount;
+    QAction* mpAddAction;
+    CellPaste mPaste;
     QTimer mCountTimer;
     ZrParameter* mpHighlighted = nullptr;
     ZrParameter* mpKeptCurrent = nullptr; // across a reset of the rows

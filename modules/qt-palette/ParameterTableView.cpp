@@ -76,14 +76,30 @@ void ParameterTableView::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        emit pasteRequested();
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+// The Groups cell has no editor of its own: its list of groups opens under it.
+bool ParameterTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool onPurpose =
+        trigger == DoubleClicked || trigger == EditKeyPressed || trigger == AllEditTriggers;
+    if (onPurpose && index.isValid() && index.column() == ParameterTableModel::kGroupsColumn) {
+        emit groupsRequestedForRow(index.row(),
+                                   viewport()->mapToGlobal(visualRect(index).bottomLeft()));
+        return false;
+    }
+    return QTableView::edit(index, trigger, event);
 }
 
 void ParameterTableView::contextMenuEvent(QContextMenuEvent* event) {
     const QModelIndex index = indexAt(event->pos());
-    if (!index.isValid())
-        return;
-    setCurrentIndex(index);
-    emit contextMenuForRow(index.row(), event->globalPos());
+    if (index.isValid())
+        setCurrentIndex(index);
+    emit contextMenuForRow(index.isValid() ? index.row() : -1, event->globalPos());
     event->accept();
 }

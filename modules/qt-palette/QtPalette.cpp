@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QSet>
 
 #include <cstdio>
 
@@ -67,6 +68,12 @@ QDockWidget* QtPalette::dock() {
                      [this] { applyFilterControls(); });
     QObject::connect(widget, &PaletteWidget::deleteRequested, widget,
                      [this](ZrParameter* parameter) { deleteParameter(parameter); });
+    QObject::connect(widget, &PaletteWidget::addRequested, widget, [this] { addParameter(); });
+    QObject::connect(widget, &PaletteWidget::pasteRefused, widget,
+                     [this](const QString& message, const QString& detail) {
+                         if (mpDialog)
+                             mpDialog->showError(QString(), message, detail);
+                     });
     QObject::connect(widget, &PaletteWidget::collectionChosen, widget,
                      [this](ZrParameterCollection* collection) {
                          if (ZrParameterManager* manager = liveManager(); manager && collection)
@@ -186,8 +193,11 @@ void QtPalette::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& mes
 }
 
 // The dialog names the parameter being edited and stays off the row the user looks at.
+// An open editor or a paste shows its own refusals; the dialog is for the rest.
 void QtPalette::reportRefusal(Zrk::ErrorStatus status, const QString& message,
                               const QString& detail) {
+    if (mpWidget && mpWidget->takeRefusal(message, detail))
+        return;
     if (!mpDialog) {
         std::fprintf(stderr, "[palette] %s: %s", Zrk::statusName(status),
                      message.toUtf8().constData());
@@ -358,6 +368,48 @@ void QtPalette::deleteParameter(ZrParameter* parameter) {
             toQString(parameter->getName()),
             QObject::tr("\"%1\" was not deleted.").arg(toQString(parameter->getName())),
             QObject::tr("The collection that holds it refused the deletion."));
+}
+
+// As the console's add does: made by the active collection, listed, then
+// given a free name of the form p1, p2, ... that the user may type over.
+void QtPalette::addParameter() {
+    ZrParameterManager* manager = liveManager();
+    if (!manager)
+        return;
+    ZrParameter* parameter = nullptr;
+    Zrk::ErrorStatus status = manager->createParameter(parameter);
+    if (status == Zrk::statusOk && !parameter)
+        status = Zrk::statusNullItem;
+    if (status == Zrk::statusOk)
+        status = manager->addParameter(parameter);
+    if (status != Zrk::statusOk) {
+        if (mpDialog)
+            mpDialog->showError(status, QString(), QObject::tr("No parameter was added."),
+                                QObject::tr("The collection refused to make one."));
+        return;
+    }
+    QSet<QString> taken;
+    for (const ZrParameter* other : parameter->getOwner()->getParameters())
+        if (other)
+            taken.insert(toQString(other->getName()));
+    int number = 1;
+    while (taken.contains(QStringLiteral("p%1").arg(number)))
+        ++number;
+    parameter->setName(toZrString(QStringLiteral("p%1").arg(number)));
+    reveal(parameter);
+    if (mpWidget)
+        mpWidget->editName(parameter);
+}
+
+// A search or a group filter that hides the new parameter gives way to it.
+void QtPalette::reveal(const ZrParameter* parameter) {
+    if (mpRows->rowOf(parameter) >= 0 || !mpWidget)
+        return;
+    resetSearchPattern();
+    if (mpRows->rowOf(parameter) >= 0)
+        return;
+    mpWidget->showFilter(-1, false);
+    useFilter(nullptr, nullptr);
 }
 
 void QtPalette::collectionRegistered(ZrParameterCollection* collection) {

@@ -85,6 +85,8 @@ private:
     void listCollections();
     ZrParameterManager* liveManager() const;
     void deleteParameter(ZrParameter* parameter);
+    void addParameter();
+    void reveal(const ZrParameter* parameter);
     void reportRefusal(Zrk::ErrorStatus status, const QString& message, const QString& detail);
     bool hasApplication() const;
 

@@ -156,6 +156,13 @@ bool ZrExpression::isReservedName(const ZrString& name) {
            ZrExpressionCode::findUnit(word, ZrLengthUnit::kMillimetre, ignored);
 }
 
+ZrArray<ZrString> ZrExpression::functionNames() {
+    ZrArray<ZrString> names;
+    for (const ZrExpressionCode::Function& function : ZrExpressionCode::functions())
+        names.append(ZrString(std::wstring(function.name).c_str()));
+    return names;
+}
+
 bool ZrExpression::isName(const ZrString& text) {
     const std::wstring_view word = view(text);
     if (word.empty() || !ZrExpressionCode::startsName(word[0]))

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,8 @@ struct Function {
 };
 
 const Function* findFunction(std::wstring_view name);
+// Every function, in a fixed order.
+std::span<const Function> functions();
 // The value of constant `name` (pi, e); false for other names.
 bool findConstant(std::wstring_view name, double& value);
 // The factor that turns a number in unit `name` into base units; false for other names.

@@ -179,6 +179,10 @@ const Function* findFunction(std::wstring_view name) {
     return nullptr;
 }
 
+std::span<const Function> functions() {
+    return kFunctions;
+}
+
 bool findConstant(std::wstring_view name, double& value) {
     if (name == L"pi")
         value = std::numbers::pi;

@@ -224,6 +224,21 @@ TEST(Expression, ReservedWordsAndNames) {
         EXPECT_FALSE(ZrExpression::isName(text)) << utf8(text);
 }
 
+// Each listed function is one the parser takes, reserved as a name; the list is complete.
+TEST(Expression, FunctionNamesAreTheFunctionsThatParse) {
+    const ZrArray<ZrString> names = ZrExpression::functionNames();
+    ASSERT_EQ(names.length(), 18);
+    for (const ZrString& name : names) {
+        EXPECT_TRUE(ZrExpression::isReservedName(name)) << utf8(name);
+        const bool twoArguments = name == ZrString(L"atan2") || name == ZrString(L"pow") ||
+                                  name == ZrString(L"min") || name == ZrString(L"max");
+        const ZrString call = ZrString::fromUtf8(utf8(name) + (twoArguments ? "(1, 2)" : "(1)"));
+        EXPECT_TRUE(ZrExpression::parse(call).isValid()) << utf8(call);
+    }
+    for (const wchar_t* other : {L"pi", L"e", L"mm"})
+        EXPECT_FALSE(names.contains(other)) << utf8(other);
+}
+
 TEST(Expression, CopiesAndMovesKeepTheTree) {
     ZrExpression original = ZrExpression::parse(L"a + 1");
     ZrExpression copy = original;

@@ -7,6 +7,7 @@
 /// (ZrExpressionFault). ZrExpressionTable builds on it for a whole collection.
 #pragma once
 
+#include <zrparameter/platform/ZrArray.h>
 #include <zrparameter/platform/ZrExport.h>
 #include <zrparameter/platform/ZrString.h>
 
@@ -125,6 +126,9 @@ public:
     /// True for the words a parameter may not be named: the functions, `pi`, `e` and
     /// the unit suffixes.
     static bool isReservedName(const ZrString& name);
+    /// The names of the functions an expression may call (`sin`, `atan2`, `min`, ...),
+    /// in a fixed order, for editors that offer them while one types.
+    static ZrArray<ZrString> functionNames();
     /// True for a text that reads as a name: a letter or `_`, then letters, digits and
     /// `_` (ASCII), and not empty.
     static bool isName(const ZrString& text);

@@ -13,6 +13,9 @@
 #include "QtText.h"
 #include "SampleParameter.h"
 #include "SamplePlugin.h"
+#include <zrparameter/editing/ZrParameterJournal.h>
+#include <zrparameter/testing/OwningCollection.h>
+#include <zrparameter/testing/RecordingParameterReactor.h>
 #include <zrparameter/testing/TestProperty.h>
 
 #include <QAbstractItemView>
@@ -120,6 +123,12 @@ public:
         QTest::keyClicks(editor, text);
         commit(editor);
     }
+    // An edit that comes from no open editor, as a host or a script makes it,
+    // with the parameter's row current.
+    bool setCellDirectly(const ZrParameter* parameter, int column, const QString& text) {
+        view()->setCurrentIndex(cell(parameter, column));
+        return model().setData(cell(parameter, column), text);
+    }
     // Return hands the edit over once the event loop runs again.
     void commit(QWidget* editor) {
         QTest::keyClick(editor, Qt::Key_Return);
@@ -154,7 +163,8 @@ class PaletteWidgetTest : public QObject {
 
 private slots:
     void renameThroughTheNameCell();
-    void refusedNameMarksTheCellAndExplains();
+    void aRefusedEditKeepsItsTextAndSaysWhy();
+    void aRefusalFromOutsideAnEditorShowsTheDialog();
     void theErrorDialogNamesTheParameterAndHidesTheStatus();
     void theErrorDialogShowsPluginTextsAsPlainText();
     void theErrorDialogKeepsOffTheRow_data();
@@ -181,6 +191,14 @@ private slots:
     void chooseTheCollectionWhenThereAreSeveral();
     void coloursComeFromThePalette_data();
     void coloursComeFromThePalette();
+    void addAParameterFromThePalette();
+    void aRefusedAdditionIsExplained();
+    void assignGroupsInThePalette();
+    void pasteTabSeparatedCells();
+    void aPasteLandsWhereTheUserLookedWhenRowsMove();
+    void theExpressionEditorCompletesNamesAndFunctions();
+    void theCurrentCellIsFramedInTheSelectedRow();
+    void choiceCellsShowAnArrowThatOpensTheList();
 };
 
 void PaletteWidgetTest::renameThroughTheNameCell() {
@@ -208,14 +226,71 @@ void PaletteWidgetTest::renameThroughTheNameCell() {
     QVERIFY(!session.palette.errorDialog()->isVisible());
 }
 
-void PaletteWidgetTest::refusedNameMarksTheCellAndExplains() {
+// A refused edit keeps its editor and the typed text, with the reason beside
+// the editor; the user corrects it or presses Escape, and no dialog takes the focus.
+void PaletteWidgetTest::aRefusedEditKeepsItsTextAndSaysWhy() {
     SampleSession session;
     ZrParameter* width = session.add(L"width", L"120");
     session.add(L"height", L"80");
-    const QModelIndex cell =
-        session.model().index(session.model().rowOf(width), ParameterTableModel::kNameColumn);
+    const QModelIndex cell = session.cell(width, ParameterTableModel::kNameColumn);
+    ParameterDelegate* delegate = session.palette.widget()->delegate();
+    auto* editor =
+        qobject_cast<QLineEdit*>(session.openEditor(width, ParameterTableModel::kNameColumn));
+    QVERIFY(editor);
+    auto handOver = [&](const QString& text, Qt::Key key) {
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, key);
+    };
 
-    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "2wide");
+    handOver("2wide", Qt::Key_Return);
+    QTRY_VERIFY(delegate->refusalLabel() && delegate->refusalLabel()->isVisible());
+    QLabel* reason = delegate->refusalLabel();
+    QCOMPARE(delegate->currentEditor(), editor);
+    QCOMPARE(editor->text(), QString("2wide"));
+    QVERIFY2(reason->text().contains("\"2wide\" is not a name"), qPrintable(reason->text()));
+    QCOMPARE(reason->textFormat(), Qt::PlainText);
+    QVERIFY(reason->parentWidget() == editor->parentWidget());
+    QVERIFY(reason->geometry().top() == editor->geometry().bottom() + 1 ||
+            reason->geometry().bottom() + 1 == editor->geometry().top());
+    QVERIFY(!session.palette.errorDialog()->isVisible());
+    QCOMPARE(width->getName().toUtf8(), std::string("width"));
+    QVERIFY(cell.data(ParameterTableModel::kInvalidRole).toBool());
+    QVERIFY(cell.data(Qt::ToolTipRole).toString().contains("is not a name"));
+
+    // Corrected to a name that is taken, with Tab: another reason, the same editor.
+    handOver("height", Qt::Key_Tab);
+    QTRY_VERIFY(reason->text().contains("is taken by another parameter"));
+    QCOMPARE(delegate->currentEditor(), editor);
+    QCOMPARE(editor->text(), QString("height"));
+
+    // Escape drops the edit and the reason.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(delegate->currentEditor() == nullptr);
+    QVERIFY(delegate->refusalLabel() == nullptr);
+    QCOMPARE(width->getName().toUtf8(), std::string("width"));
+
+    // Refused, then corrected: handed over, the editor closes and the mark goes.
+    editor = qobject_cast<QLineEdit*>(session.openEditor(width, ParameterTableModel::kNameColumn));
+    QVERIFY(editor);
+    handOver("2wide", Qt::Key_Return);
+    QTRY_VERIFY(delegate->refusalLabel() && delegate->refusalLabel()->isVisible());
+    handOver("span", Qt::Key_Return);
+    QTRY_VERIFY(delegate->currentEditor() == nullptr);
+    QCOMPARE(width->getName().toUtf8(), std::string("span"));
+    QVERIFY(!cell.data(ParameterTableModel::kInvalidRole).toBool());
+    QVERIFY(!session.palette.errorDialog()->isVisible());
+}
+
+// Without an open editor to show it, a refusal goes to the dialog, which
+// names the parameter; the cell is marked all the same.
+void PaletteWidgetTest::aRefusalFromOutsideAnEditorShowsTheDialog() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    session.add(L"height", L"80");
+    const QModelIndex cell = session.cell(width, ParameterTableModel::kNameColumn);
+
+    QVERIFY(!session.setCellDirectly(width, ParameterTableModel::kNameColumn, "2wide"));
 
     QCOMPARE(width->getName().toUtf8(), std::string("width"));
     QVERIFY(cell.data(ParameterTableModel::kInvalidRole).toBool());
@@ -229,7 +304,7 @@ void PaletteWidgetTest::refusedNameMarksTheCellAndExplains() {
     QCOMPARE(cell.data(Qt::ToolTipRole).toString(), dialog->instruction());
 
     // A second refusal, of another kind, replaces the texts.
-    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "height");
+    QVERIFY(!session.setCellDirectly(width, ParameterTableModel::kNameColumn, "height"));
     QVERIFY(dialog->instruction().contains("is taken by another parameter"));
 
     QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
@@ -255,7 +330,7 @@ void PaletteWidgetTest::theErrorDialogNamesTheParameterAndHidesTheStatus() {
     SampleSession session;
     ZrParameter* width = session.add(L"width", L"120");
 
-    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "2wide");
+    QVERIFY(!session.setCellDirectly(width, ParameterTableModel::kNameColumn, "2wide"));
 
     ErrorTaskDialog* dialog = session.palette.errorDialog();
     QVERIFY(dialog->isVisible());
@@ -311,7 +386,7 @@ void PaletteWidgetTest::theErrorDialogKeepsOffTheRow() {
         rows.push_back(session.add(name, L"1"));
     ZrParameter* parameter = rows[refused];
 
-    session.typeIntoCell(parameter, ParameterTableModel::kNameColumn, "2wide");
+    QVERIFY(!session.setCellDirectly(parameter, ParameterTableModel::kNameColumn, "2wide"));
 
     ErrorTaskDialog* dialog = session.palette.errorDialog();
     QVERIFY(dialog->isVisible());
@@ -395,7 +470,7 @@ void PaletteWidgetTest::predefinedExpressionsAreOfferedWhileEditing() {
     QTest::keyClicks(editor, "* 2");
     QAbstractItemView* popup = editor->completer()->popup();
     QTRY_VERIFY(popup->isVisible());
-    QCOMPARE(editor->completer()->completionCount(), 1);
+    QCOMPARE(editor->completer()->completionModel()->rowCount(), 1);
     QTest::keyClick(popup, Qt::Key_Down);
     QTest::keyClick(popup, Qt::Key_Return);
     QCOMPARE(editor->text(), QString("width * 2"));
@@ -904,7 +979,7 @@ void PaletteWidgetTest::coloursComeFromThePalette() {
     QVERIFY(std::abs(readOnlyText - lightness(base)) > 100);
     QVERIFY(std::abs(readOnlyText - lightness(text)) > 60);
 
-    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "2wide");
+    QVERIFY(!session.setCellDirectly(width, ParameterTableModel::kNameColumn, "2wide"));
     const QStyleOptionViewItem marked =
         session.cellOption(session.cell(width, ParameterTableModel::kNameColumn));
     const QColor mark = marked.backgroundBrush.color();
@@ -912,6 +987,387 @@ void PaletteWidgetTest::coloursComeFromThePalette() {
     QVERIFY(std::abs(lightness(mark) - lightness(text)) > 60);
     QVERIFY(marked.palette.color(QPalette::Highlight).red() >
             palette.color(QPalette::Highlight).red());
+}
+
+namespace {
+
+QAction* actionNamed(const QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions())
+        if (action->text().remove('&') == text)
+            return action;
+    return nullptr;
+}
+
+void openContextMenu(ParameterTableView* view, const QPoint& at) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &click);
+}
+
+} // namespace
+
+// The button, the shortcut and the context menu add a parameter through the
+// manager; it gets a free name, its row is current and its name open for typing.
+void PaletteWidgetTest::addAParameterFromThePalette() {
+    SampleSession session;
+    session.add(L"p1", L"1");
+    session.add(L"width", L"120");
+    PaletteWidget* widget = session.palette.widget();
+    ParameterDelegate* delegate = widget->delegate();
+    QTest::keyClicks(widget->searchField(), "wid");
+    QCOMPARE(session.shownNames(), QStringList({"width"}));
+
+    auto* button = widget->findChild<QToolButton*>();
+    QVERIFY(button && button->defaultAction() == widget->addParameterAction());
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    ZrParameter* added = session.find(L"p2");
+    QVERIFY(added);
+    QCOMPARE(session.collection().getParameters().length(), 3);
+    // The search that would hide the new parameter gives way to it.
+    QVERIFY(widget->searchField()->text().isEmpty());
+    QCOMPARE(session.view()->currentIndex(), session.cell(added, ParameterTableModel::kNameColumn));
+    auto* editor = qobject_cast<QLineEdit*>(delegate->currentEditor());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QString("p2"));
+    QCOMPARE(editor->selectedText(), QString("p2"));
+    QTest::keyClicks(editor, "depth");
+    session.commit(editor);
+    QCOMPARE(added->getName().toUtf8(), std::string("depth"));
+
+    // The shortcut, while the palette has the focus.
+    QVERIFY(widget->addParameterAction()->shortcuts().contains(QKeySequence(Qt::Key_Insert)));
+    session.palette.dock()->activateWindow();
+    session.view()->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(session.palette.dock()));
+    QTest::keyClick(session.view(), Qt::Key_Insert);
+    QTRY_VERIFY(session.find(L"p2") != nullptr);
+    editor = qobject_cast<QLineEdit*>(delegate->currentEditor());
+    QVERIFY(editor);
+    // Escape keeps the parameter with the name it was given.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(delegate->currentEditor() == nullptr);
+    QCOMPARE(session.collection().getParameters().length(), 4);
+
+    // The context menu offers it on a row and off the rows.
+    const QPoint below(5, session.view()->viewport()->height() - 5);
+    QCOMPARE(session.view()->indexAt(below), QModelIndex());
+    openContextMenu(session.view(), below);
+    QMenu* menu = widget->contextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction* add = actionNamed(menu, "Add parameter");
+    QVERIFY(add);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(add).center());
+    QVERIFY(session.find(L"p3") != nullptr);
+    QVERIFY(!session.palette.errorDialog()->isVisible());
+}
+
+void PaletteWidgetTest::aRefusedAdditionIsExplained() {
+    ZrTest::OwningCollection refusing(L"Refusing");
+    refusing.createAnswer = Zrk::statusNotApplicable;
+    SampleSession session;
+    CImageList images;
+    session.manager().registerCollection(&refusing, images);
+    session.manager().setActiveCollection(&refusing);
+
+    session.palette.widget()->addParameterAction()->trigger();
+
+    QVERIFY(refusing.getParameters().isEmpty());
+    ErrorTaskDialog* dialog = session.palette.errorDialog();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->instruction(), QString("No parameter was added."));
+    QVERIFY(dialog->footer().contains("statusNotApplicable"));
+    QVERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
+    session.manager().unRegisterCollection(&refusing);
+}
+
+// The Groups cell and the context menu list the groups with check marks; a
+// change goes through the parameter's public group operations, so the
+// plug-in's veto, the reactors and undo all see it.
+void PaletteWidgetTest::assignGroupsInThePalette() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    session.addGroup(L"Frame");
+    const short panel = session.addGroup(L"Panel");
+    session.addGroup(L"Shelf");
+    ZrTest::RecordingParameterReactor reactor;
+    width->addReactor(&reactor);
+    ZrParameterJournal journal(session.manager());
+    ParameterTableView* view = session.view();
+    QMenu* menu = session.palette.widget()->contextMenu();
+    auto choose = [&](QMenu* list, const QString& group) {
+        QAction* entry = actionNamed(list, group);
+        QVERIFY(entry && entry->isCheckable());
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(entry).center());
+    };
+
+    // F2 on the Groups cell lists them, none checked.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(width, ParameterTableModel::kGroupsColumn));
+    QTest::keyClick(view, Qt::Key_F2);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().size(), 3);
+    for (QAction* entry : menu->actions())
+        QVERIFY(!entry->isChecked());
+    choose(menu, "Frame");
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Frame"));
+    QVERIFY(std::any_of(reactor.events().begin(), reactor.events().end(),
+                        [](const auto& line) { return line.rfind("groupsChanged", 0) == 0; }));
+
+    // A double click lists them again, Frame checked.
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                       session.cellCenter(width, ParameterTableModel::kGroupsColumn));
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(actionNamed(menu, "Frame")->isChecked());
+    choose(menu, "Panel");
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Frame, Panel"));
+    QVERIFY(width->groupNameIndexes().contains(panel));
+
+    // The context menu's Groups: the plug-in allows two groups at most.
+    openContextMenu(view, session.cellCenter(width, ParameterTableModel::kNameColumn));
+    QTRY_VERIFY(menu->isVisible());
+    QAction* groups = actionNamed(menu, "Groups");
+    QVERIFY(groups && groups->menu());
+    actionNamed(groups->menu(), "Shelf")->trigger();
+    menu->hide();
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Frame, Panel"));
+    QVERIFY(session.palette.errorDialog()->isVisible());
+    QVERIFY2(session.palette.errorDialog()->instruction().contains("is in 2 groups already"),
+             qPrintable(session.palette.errorDialog()->instruction()));
+
+    // Unchecked, the parameter leaves the group; undo brings it back.
+    openContextMenu(view, session.cellCenter(width, ParameterTableModel::kNameColumn));
+    QTRY_VERIFY(menu->isVisible());
+    groups = actionNamed(menu, "Groups");
+    QVERIFY(actionNamed(groups->menu(), "Frame")->isChecked());
+    actionNamed(groups->menu(), "Frame")->trigger();
+    menu->hide();
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Panel"));
+    QCOMPARE(journal.undoCount(), std::size_t(3));
+    std::vector<ZrRefusedItem> refused;
+    QCOMPARE(journal.undo(refused), Zrk::statusOk);
+    QCOMPARE(session.cellText(width, ParameterTableModel::kGroupsColumn), QString("Panel, Frame"));
+    width->removeReactor(&reactor);
+}
+
+// Cells as a spreadsheet copies them: read-only cells and rows past the end
+// take nothing; a refused cell is marked and reported, the others are set.
+void PaletteWidgetTest::pasteTabSeparatedCells() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    ZrParameter* height = session.add(L"height", L"80");
+    ZrParameter* depth = session.add(L"depth", L"10");
+    ParameterTableView* view = session.view();
+    ErrorTaskDialog* dialog = session.palette.errorDialog();
+
+    // Two rows of two cells at height's expression: the values are read-only.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(height, ParameterTableModel::kExpressionColumn));
+    QApplication::clipboard()->setText("90\t999\nwidth / 2\t999\n");
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(session.cellText(height, ParameterTableModel::kExpressionColumn), QString("90"));
+    QCOMPARE(session.cellText(depth, ParameterTableModel::kExpressionColumn), QString("width / 2"));
+    QCOMPARE(session.cellText(depth, ParameterTableModel::kValueColumn), QString("60.0000"));
+    QCOMPARE(session.cellText(width, ParameterTableModel::kExpressionColumn), QString("120"));
+    QVERIFY(!dialog->isVisible());
+
+    // Whole rows with Windows line ends, one cell refused, one row too many.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(width, ParameterTableModel::kNameColumn));
+    QApplication::clipboard()->setText("span\t200\r\n2wide\t70\r\nlength\t5\r\nextra\t1\r\n");
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(width->getName().toUtf8(), std::string("span"));
+    QCOMPARE(width->getExpression().toUtf8(), std::string("200"));
+    QCOMPARE(height->getName().toUtf8(), std::string("height"));
+    QCOMPARE(height->getExpression().toUtf8(), std::string("70"));
+    QCOMPARE(depth->getName().toUtf8(), std::string("length"));
+    QCOMPARE(depth->getExpression().toUtf8(), std::string("5"));
+    QCOMPARE(session.collection().getParameters().length(), 3);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->instruction(), QString("1 of 6 cells were not pasted."));
+    QVERIFY2(dialog->content().startsWith("height, Name: \"2wide\" is not a name"),
+             qPrintable(dialog->content()));
+
+    // Nothing goes into a row's read-only cells, even when all are.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(width, ParameterTableModel::kValueColumn));
+    QApplication::clipboard()->setText("1\tFrame\n");
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(width->getExpression().toUtf8(), std::string("200"));
+    QVERIFY(width->groupNameIndexes().isEmpty());
+}
+
+// Sorted by name, a pasted name moves its row; the next line still goes to the
+// row that was under it when the user pasted.
+void PaletteWidgetTest::aPasteLandsWhereTheUserLookedWhenRowsMove() {
+    SampleSession session;
+    ZrParameter* b1 = session.add(L"b1", L"1");
+    ZrParameter* b2 = session.add(L"b2", L"2");
+    ZrParameter* b3 = session.add(L"b3", L"3");
+    ParameterTableView* view = session.view();
+    view->sortByColumn(ParameterTableModel::kNameColumn, Qt::AscendingOrder);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(b1, ParameterTableModel::kNameColumn));
+
+    QApplication::clipboard()->setText("z1\nz2\n");
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(b1->getName().toUtf8(), std::string("z1"));
+    QCOMPARE(b2->getName().toUtf8(), std::string("z2"));
+    QCOMPARE(b3->getName().toUtf8(), std::string("b3"));
+    QCOMPARE(session.shownNames(), QStringList({"b3", "z1", "z2"}));
+}
+
+// Names of the other parameters and the functions complete the word being
+// typed; a function comes with its parenthesis.
+void PaletteWidgetTest::theExpressionEditorCompletesNamesAndFunctions() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    session.add(L"wall", L"3");
+    ZrParameter* depth = session.add(L"depth", L"10");
+    auto* editor =
+        qobject_cast<QLineEdit*>(session.openEditor(depth, ParameterTableModel::kExpressionColumn));
+    QVERIFY(editor && editor->completer());
+    QCompleter* completer = editor->completer();
+    QAbstractItemView* popup = completer->popup();
+    auto offered = [&] {
+        QStringList texts;
+        for (int row = 0; row < completer->completionModel()->rowCount(); ++row)
+            texts << completer->completionModel()->index(row, 0).data().toString();
+        return texts;
+    };
+
+    // The parameter's own name is not offered: an expression may not name itself.
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "dep");
+    QVERIFY(!popup->isVisible());
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "2 * w");
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(offered(), QStringList({"wall", "width"}));
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(editor->text(), QString("2 * wall"));
+
+    QTest::keyClicks(editor, " + sq");
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(offered(), QStringList({"sqrt()"}));
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(editor->text(), QString("2 * wall + sqrt("));
+    QTest::keyClicks(editor, "4)");
+    // Nothing is offered after a number.
+    QVERIFY(!popup->isVisible());
+    session.commit(editor);
+    QCOMPARE(depth->getExpression().toUtf8(), std::string("2 * wall + sqrt(4)"));
+    QCOMPARE(session.cellText(depth, ParameterTableModel::kValueColumn), QString("8.0000"));
+
+    // In the middle of the text the word is replaced there and the cursor stays by it.
+    editor =
+        qobject_cast<QLineEdit*>(session.openEditor(depth, ParameterTableModel::kExpressionColumn));
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "w + 1");
+    QVERIFY(!editor->completer()->popup()->isVisible());
+    editor->setCursorPosition(1);
+    QTest::keyClick(editor, Qt::Key_I);
+    popup = editor->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(editor->text(), QString("width + 1"));
+    QCOMPARE(editor->cursorPosition(), 5);
+    QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+// In row selection the current cell is framed, in a colour that stands out
+// of the highlight, so that F2 edits the cell the user sees.
+void PaletteWidgetTest::theCurrentCellIsFramedInTheSelectedRow() {
+    SampleSession session;
+    ZrParameter* width = session.add(L"width", L"120");
+    ParameterTableView* view = session.view();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(width, ParameterTableModel::kNameColumn));
+    QTest::keyClick(view, Qt::Key_Right);
+    const QModelIndex expression = session.cell(width, ParameterTableModel::kExpressionColumn);
+    QCOMPARE(view->currentIndex(), expression);
+    QVERIFY(view->selectionModel()->isRowSelected(expression.row()));
+
+    const QImage shot = view->viewport()->grab().toImage();
+    auto edge = [&](int column) {
+        const QRect cell = view->visualRect(session.cell(width, column));
+        return shot.pixelColor(cell.left() + 1, cell.center().y());
+    };
+    const QColor frame = edge(ParameterTableModel::kExpressionColumn);
+    QVERIFY2(frame == view->palette().color(QPalette::Active, QPalette::HighlightedText) ||
+                 frame == view->palette().color(QPalette::Inactive, QPalette::HighlightedText),
+             qPrintable(frame.name()));
+    QVERIFY(edge(ParameterTableModel::kNameColumn) != frame);
+    QVERIFY(edge(ParameterTableModel::kValueColumn) != frame);
+
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget* editor = session.palette.widget()->delegate()->currentEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->geometry().center().x(), view->visualRect(expression).center().x());
+    QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+// A choice cell shows an arrow; one click on it opens the list, as wide as its
+// longest value, and the drop-down keeps the height its style needs.
+void PaletteWidgetTest::choiceCellsShowAnArrowThatOpensTheList() {
+    SampleSession session;
+    FinishColumn finishColumn;
+    session.collection().addPropertyEnabler(&finishColumn);
+    ZrParameter* panel = session.add(L"panel", L"12");
+    const QString longest = "Brushed stainless steel";
+    ZrArray<ZrDbEvalVariant> finishes;
+    for (const wchar_t* finish : {L"Matt", L"Brushed stainless steel", L"Satin"})
+        finishes.append(ZrDbEvalVariant(finish));
+    ZrParameterValueSetList offered(finishes);
+    ZrTest::TestProperty* finish = ZrTest::TestProperty::make(L"Finish", ZrDbEvalVariant(L"Matt"));
+    finish->offeredValueSet = &offered;
+    panel->addProperty(finish);
+    session.manager().refreshESW(true);
+    const int column = ParameterTableModel::kFixedColumns + 2; // Note, Origin, Finish
+    const int note = ParameterTableModel::kFixedColumns;
+    ParameterTableView* view = session.view();
+    session.palette.dock()->resize(1200, 300);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->setColumnWidth(column, 60);
+    view->setColumnWidth(note, 60);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      session.cellCenter(panel, ParameterTableModel::kExpressionColumn));
+    view->scrollTo(session.cell(panel, column));
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(session.cell(panel, column))));
+
+    // Drawn where the arrow goes: something on the choice cell, nothing on the note.
+    const QImage shot = view->viewport()->grab().toImage();
+    auto inks = [&](int at) {
+        const QRect arrow = ParameterDelegate::arrowRect(view->visualRect(session.cell(panel, at)));
+        QSet<QRgb> colours;
+        for (int y = arrow.top() + 3; y < arrow.bottom() - 3; ++y)
+            for (int x = arrow.left() + 3; x < arrow.right() - 3; ++x)
+                colours.insert(shot.pixel(x, y));
+        return colours.size();
+    };
+    QVERIFY(inks(column) > 1);
+    QCOMPARE(inks(note), 1);
+
+    const QRect cell = view->visualRect(session.cell(panel, column));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      ParameterDelegate::arrowRect(cell).center());
+    QTRY_VERIFY(qobject_cast<QComboBox*>(session.palette.widget()->delegate()->currentEditor()));
+    auto* box = qobject_cast<QComboBox*>(session.palette.widget()->delegate()->currentEditor());
+    QTRY_VERIFY(box->view()->isVisible());
+    QVERIFY(box->width() < box->fontMetrics().horizontalAdvance(longest));
+    QVERIFY(box->view()->width() > box->fontMetrics().horizontalAdvance(longest));
+    QVERIFY(box->height() >= box->sizeHint().height());
+
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QTRY_VERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
+    QCOMPARE(finish->value().textValue().toUtf8(), longest.toStdString());
+    session.collection().removePropertyEnabler(&finishColumn);
+    panel->removeProperty(L"Finish");
 }
 
 QTEST_MAIN(PaletteWidgetTest)
