@@ -114,18 +114,17 @@ QRect ParameterDelegate::arrowRect(const QRect& cell) {
 // whatever the style drew, selection included.
 void ParameterDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    const QStyleOptionViewItem cell = cellOption(option, index);
     if (hasChoices(index)) {
         QStyleOptionViewItem text = option;
         text.rect.setRight(arrowRect(option.rect).left() - 1);
         QStyledItemDelegate::paint(painter, text, index);
-        drawArrow(painter, cell);
+        drawArrow(painter, cellOption(option, index));
     } else {
         QStyledItemDelegate::paint(painter, option, index);
     }
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     if (view && view->currentIndex() == index)
-        drawCurrentFrame(painter, cell);
+        drawCurrentFrame(painter, cellOption(option, index));
 }
 
 void ParameterDelegate::drawArrow(QPainter* painter, const QStyleOptionViewItem& cell) const {

@@ -198,6 +198,7 @@ private slots:
     void aPasteLandsWhereTheUserLookedWhenRowsMove();
     void theExpressionEditorCompletesNamesAndFunctions();
     void theCurrentCellIsFramedInTheSelectedRow();
+    void choiceCellsShowAnArrowThatOpensTheList_data();
     void choiceCellsShowAnArrowThatOpensTheList();
 };
 
@@ -1313,7 +1314,21 @@ void PaletteWidgetTest::theCurrentCellIsFramedInTheSelectedRow() {
 
 // A choice cell shows an arrow; one click on it opens the list, as wide as its
 // longest value, and the drop-down keeps the height its style needs.
+void PaletteWidgetTest::choiceCellsShowAnArrowThatOpensTheList_data() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("fusion") << "fusion";
+    // A style whose drop-down lists are as wide as the box unless told otherwise.
+    QTest::newRow("windows") << "windows";
+}
+
 void PaletteWidgetTest::choiceCellsShowAnArrowThatOpensTheList() {
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    const struct Restore {
+        QString style;
+        ~Restore() { QApplication::setStyle(style); }
+    } restore{before};
     SampleSession session;
     FinishColumn finishColumn;
     session.collection().addPropertyEnabler(&finishColumn);
