@@ -389,7 +389,7 @@ void QtPalette::addParameter() {
         return;
     }
     QSet<QString> taken;
-    for (const ZrParameter* other : parameter->getOwner()->getParameters())
+    for (const ZrParameter* other : manager->getActiveCollection()->getParameters())
         if (other)
             taken.insert(toQString(other->getName()));
     int number = 1;
