@@ -278,9 +278,15 @@ void PaletteWidget::dropHighlight() {
         parameter->highlight(false, false);
 }
 
+// clear() keeps the submenus, which are the menu's children; they go here.
+void PaletteWidget::clearMenu() {
+    mpMenu->clear();
+    qDeleteAll(mpMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+}
+
 void PaletteWidget::showContextMenu(int row, const QPoint& globalPosition) {
     ZrParameter* parameter = mpModel ? mpModel->parameterAt(row) : nullptr;
-    mpMenu->clear();
+    clearMenu();
     mpMenu->addAction(mpAddAction);
     if (!parameter) {
         mpMenu->popup(globalPosition);
@@ -313,7 +319,7 @@ void PaletteWidget::showGroupsMenu(int row, const QPoint& globalPosition) {
     ZrParameter* parameter = mpModel ? mpModel->parameterAt(row) : nullptr;
     if (!parameter)
         return;
-    mpMenu->clear();
+    clearMenu();
     GroupMenu::fill(*mpMenu, parameter, mpModel->table()->groups(),
                     [this, parameter] { return mpModel && mpModel->rowOf(parameter) >= 0; });
     mpMenu->popup(globalPosition);

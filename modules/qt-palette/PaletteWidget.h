@@ -86,6 +86,7 @@ private:
     void showCount();
     void followCurrentRow(const QModelIndex& current);
     void dropHighlight();
+    void clearMenu();
     void showContextMenu(int row, const QPoint& globalPosition);
     void showGroupsMenu(int row, const QPoint& globalPosition);
     void paste();

@@ -1139,6 +1139,8 @@ void PaletteWidgetTest::assignGroupsInThePalette() {
     openContextMenu(view, session.cellCenter(width, ParameterTableModel::kNameColumn));
     QTRY_VERIFY(menu->isVisible());
     groups = actionNamed(menu, "Groups");
+    // The list made for the last opening went with it.
+    QCOMPARE(menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 1);
     QVERIFY(actionNamed(groups->menu(), "Frame")->isChecked());
     actionNamed(groups->menu(), "Frame")->trigger();
     menu->hide();
