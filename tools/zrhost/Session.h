@@ -82,6 +82,7 @@ private:
     bool groupIndex(const std::string& name, short& index);
     static std::string rest(const Words& words, std::size_t from);
     void report(const char* what, Zrk::ErrorStatus status);
+    void printRefused(const char* what, const std::vector<ZrRefusedItem>& refused);
 
     void add(const Words& w);
     void rename(const Words& w);
