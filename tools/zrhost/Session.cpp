@@ -105,6 +105,7 @@ Session::Session(SessionContext context, std::ostream& out)
         {"hide", {1, 1, "hide", [this](const Words&) { showPalette(false); }}},
         {"list", {1, 1, "list", [this](const Words&) { list(); }}},
         {"collections", {1, 1, "collections", [this](const Words&) { collections(); }}},
+        {"groups", {1, 1, "groups", [this](const Words&) { listGroups(); }}},
         {"undo", {1, 1, "undo", [this](const Words&) { replay(true); }}},
         {"redo", {1, 1, "redo", [this](const Words&) { replay(false); }}},
         {"activate", {2, 0, "activate COLLECTION", bind(&Session::activate)}},
@@ -461,6 +462,29 @@ void Session::list() {
         parameter->getValueString(value);
         mOut << "  " << parameter->getName().toUtf8() << " = "
              << parameter->getExpression().toUtf8() << " = " << value.toUtf8() << '\n';
+    }
+}
+
+// The group names in their order, each with the active collection's members:
+// the palette is not told of a change of group names, so this is where they show.
+void Session::listGroups() {
+    ZrParameterGroupCollection* groups = groupCollection();
+    if (!groups)
+        return;
+    ZrArray<ZrString> names;
+    groups->getParameterGroups(names);
+    mOut << names.length() << " groups\n";
+    const ZrParameterCollection* collection =
+        ZrParameterManager::getInstance().getActiveCollection();
+    for (const ZrString& name : names) {
+        short index = -1;
+        std::string members;
+        ZrArray<short> held;
+        if (collection && groups->getGroupNameIndex(name, index) == Zrk::statusOk)
+            for (const ZrParameter* parameter : collection->getParameters())
+                if (parameter->getGroupNameIndexes(held) == Zrk::statusOk && held.contains(index))
+                    members += (members.empty() ? ": " : ", ") + parameter->getName().toUtf8();
+        mOut << "  " << name.toUtf8() << members << '\n';
     }
 }
 

@@ -102,6 +102,7 @@ private:
     void showPalette(bool show);
     void list();
     void collections();
+    void listGroups();
     void activate(const Words& w);
     void save(const Words& w);
     void open(const Words& w);
