@@ -544,9 +544,18 @@ void Session::open(const Words& w) {
         return;
     }
     forgetCurrentRow();
+    ZrParameterManager& manager = ZrParameterManager::getInstance();
     std::vector<ZrRefusedItem> refused;
-    const Zrk::ErrorStatus status =
-        ZrParameterRecords::openInto(ZrParameterManager::getInstance(), record, refused);
+    ZrParameterGroupCollection* groups = manager.getActiveGroupCollection();
+    if (groups && manager.getActiveCollection()) {
+        // The group names go through the journal, so undoing the open takes them back too.
+        for (const ZrString& name : record.groups)
+            if (const Zrk::ErrorStatus added = mpJournal->addGroup(*groups, name);
+                added != Zrk::statusOk)
+                refused.push_back({ZrString(), wide("group " + name.toUtf8()), added});
+        record.groups.clear();
+    }
+    const Zrk::ErrorStatus status = ZrParameterRecords::openInto(manager, record, refused);
     if (status != Zrk::statusOk) {
         report("open", status);
         return;
