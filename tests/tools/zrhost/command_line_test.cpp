@@ -1,8 +1,10 @@
 // The words of a session line: plain words, comments, and quoted arguments.
 #include "CommandLine.h"
+#include "Session.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,27 @@ TEST(CommandLine, AQuotedArgumentReadsBackAsTheText) {
     }
     EXPECT_EQ(quoteArgument("plain"), "plain");
     EXPECT_EQ(quoteArgument("5\""), "5\"");
+}
+
+TEST(CommandLine, HelpAndTheSessionKnowTheQuotedForm) {
+    std::ostringstream out;
+    {
+        SessionContext context;
+        context.fileCommands = true;
+        Session session(std::move(context), out);
+        session.execute("help");
+        session.execute("describe \"unclosed");
+        EXPECT_EQ(session.errorCount(), 1);
+    }
+    ZrParameterManager::destroy();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("  save FILE\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("an argument in double quotes may hold spaces and '#'"), std::string::npos);
+    EXPECT_NE(text.find("inside the quotes \\\" stands for \" and \\\\ for \\."),
+              std::string::npos);
+    EXPECT_NE(text.find("error: line 2: the quoted argument has no closing '\"' (column 10)"),
+              std::string::npos)
+        << text;
 }
 
 } // namespace
