@@ -1,6 +1,7 @@
 // Session.h - the host's command interpreter.
 //
-// Takes one command a line ('#' starts a comment) and carries it out on the
+// Takes one command a line (words as CommandLine.h splits them: '#' starts a
+// comment, double quotes make one argument) and carries it out on the
 // manager's active collection and its group collection, through the framework's
 // public operations only, so it works for any plug-in. Names resolve in the
 // active collection, as `list` shows them; `activate` picks another registered
