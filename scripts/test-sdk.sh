@@ -42,9 +42,13 @@ echo "$installed" | xargs -P "$jobs" -I{} sh -c \
 echo "$(echo "$installed" | wc -l) headers, each self-contained"
 
 echo "-- the API reference is installed"
-[ -f "$prefix/share/doc/ZrParameter/reference/index.html" ] ||
-  fail "no API reference in share/doc/ZrParameter/reference"
-echo "share/doc/ZrParameter/reference/index.html"
+[ -f "$prefix/share/doc/zrparameter/reference/index.html" ] ||
+  fail "no API reference in share/doc/zrparameter/reference"
+[ ! -e "$prefix/share/doc/ZrParameter" ] || fail "documents installed in share/doc/ZrParameter too"
+for file in README.md CHANGELOG.md LICENSE; do
+  [ -f "$prefix/share/doc/zrparameter/$file" ] || fail "no $file in share/doc/zrparameter"
+done
+echo "share/doc/zrparameter: reference/index.html, README.md, CHANGELOG.md, LICENSE"
 
 echo "-- internal declarations are not exported"
 if g++ -std=c++20 -I "$root/src" -I "$prefix/include" "$root/tests/package/internal_symbols.cpp" \

@@ -2,34 +2,57 @@
 //
 // Parameters are known by a journal id, not by pointer: a deletion that is
 // undone brings back a new object under the old id, so the steps around it
-// still find it.
+// still find it. Groups are known by name; the index a group has is kept with
+// its steps, and renumbered when the plug-in numbers a returning group anew.
 #include <zrparameter/editing/ZrParameterJournal.h>
 
 #include <zrparameter/collections/ZrParameterCollection.h>
+#include <zrparameter/collections/ZrParameterGroupCollection.h>
 #include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/manager/ZrParameterManagerReactor.h>
 #include <zrparameter/model/ZrParameter.h>
 #include <zrparameter/model/ZrParameterReactor.h>
 #include <zrparameter/model/ZrValueProperty.h>
 
+#include "platform/ZrScopeGuard.h"
+
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace {
 
-enum class Kind { kName, kExpression, kProperty, kGroups, kAdded, kDeleted };
+enum class Kind {
+    kName,
+    kExpression,
+    kProperty,
+    kGroups,
+    kAdded,
+    kDeleted,
+    kDescription,
+    kGroupAdded,
+    kGroupDeleted,
+    kGroupRenamed
+};
+
+// The id of a change that concerns no parameter: a group name's.
+constexpr std::size_t kNoParameter = static_cast<std::size_t>(-1);
 
 struct Change {
     Change(Kind what, std::size_t which) : kind(what), id(which) {}
     Kind kind;
     std::size_t id;
-    ZrString property;                           // kProperty: the property's name
-    ZrString oldText, newText;                   // kName, kExpression
-    ZrDbEvalVariant oldValue, newValue;          // kProperty
-    std::vector<short> oldGroups, newGroups;     // kGroups
-    ZrParameterRecord record;                    // kAdded: state at the step's end; kDeleted
-    ZrParameterCollection* collection = nullptr; // kAdded, kDeleted
+    ZrString property;                            // kProperty: the property's name
+    ZrString oldText, newText;                    // kName, kExpression, kDescription; group names
+    ZrDbEvalVariant oldValue, newValue;           // kProperty
+    std::vector<short> oldGroups, newGroups;      // kGroups
+    ZrParameterRecord record;                     // kAdded: state at the step's end; kDeleted
+    ZrParameterCollection* collection = nullptr;  // kAdded, kDeleted
+    ZrParameterGroupCollection* groups = nullptr; // group names
+    std::optional<short> index;                   // group names: the group's index
+    std::vector<std::size_t> members;             // kGroupDeleted: who was in the group
+    bool renamesListed = false;                   // kGroupRenamed: oldText was listed
 };
 
 using Step = std::vector<Change>;
@@ -49,16 +72,35 @@ std::vector<short> groupsOf(const ZrParameter& parameter) {
     return std::vector<short>(indexes.begin(), indexes.end());
 }
 
+bool isListed(const ZrParameterGroupCollection& groups, const ZrString& name) {
+    ZrArray<ZrString> names;
+    groups.getParameterGroups(names);
+    return std::any_of(names.begin(), names.end(),
+                       [&name](const ZrString& listed) { return listed.compare(name) == 0; });
+}
+
+std::optional<short> indexOf(const ZrParameterGroupCollection& groups, const ZrString& name) {
+    short index = -1;
+    if (groups.getGroupNameIndex(name, index) != Zrk::statusOk)
+        return std::nullopt;
+    return index;
+}
+
+ZrString groupItem(const ZrString& name) {
+    return ZrString::fromUtf8("group " + name.toUtf8());
+}
+
 // Sets a flag for as long as it lives, whatever leaves the scope.
 class Flag {
 public:
-    explicit Flag(bool& flag) : mFlag(flag) { mFlag = true; }
-    ~Flag() { mFlag = false; }
+    explicit Flag(bool& flag) : mFlag(flag), mWas(flag) { mFlag = true; }
+    ~Flag() { mFlag = mWas; }
     Flag(const Flag&) = delete;
     Flag& operator=(const Flag&) = delete;
 
 private:
     bool& mFlag;
+    const bool mWas;
 };
 
 // Makes `collection` the active one for a while, and the previous one again after.
@@ -127,6 +169,8 @@ public:
             return Zrk::statusInvalidInput;
         Step step = std::move(from.back());
         from.pop_back();
+        mpReplayed = &step;
+        ZrScopeGuard done([this] { mpReplayed = nullptr; });
         {
             Flag replaying(mReplaying);
             if (undo)
@@ -136,8 +180,66 @@ public:
                 for (Change& change : step)
                     apply(change, false, refused);
         }
+        done.release();
         to.push_back(std::move(step));
         return Zrk::statusOk;
+    }
+
+    // ---- the edits that no reactor tells of
+
+    Zrk::ErrorStatus addGroup(ZrParameterGroupCollection& groups, const ZrString& name) {
+        const bool adds = !name.isEmpty() && !isListed(groups, name);
+        const Zrk::ErrorStatus status = groups.addParameterGroup(name);
+        if (status == Zrk::statusOk && adds) {
+            Change change = groupChange(Kind::kGroupAdded, groups, ZrString(), name);
+            change.index = indexOf(groups, name);
+            record(std::move(change));
+        }
+        return status;
+    }
+
+    Zrk::ErrorStatus deleteGroup(ZrParameterGroupCollection& groups, const ZrString& name) {
+        if (name.isEmpty() || !isListed(groups, name))
+            return groups.deleteParameterGroup(name);
+        Change change = groupChange(Kind::kGroupDeleted, groups, name, ZrString());
+        std::vector<ZrRefusedItem> kept; // the palette has heard why
+        Zrk::ErrorStatus status;
+        {
+            Flag quiet(mQuiet); // the members' leaving belongs to this change
+            status = removeGroup(change, name, kept);
+        }
+        if (status == Zrk::statusOk)
+            record(std::move(change));
+        return status;
+    }
+
+    Zrk::ErrorStatus renameGroup(ZrParameterGroupCollection& groups, const ZrString& oldName,
+                                 const ZrString& newName) {
+        const bool renames = !oldName.isEmpty() && !newName.isEmpty() &&
+                             oldName.compare(newName) != 0 && !isListed(groups, newName);
+        Change change = groupChange(Kind::kGroupRenamed, groups, oldName, newName);
+        change.renamesListed = isListed(groups, oldName);
+        const Zrk::ErrorStatus status = groups.renameParameterGroup(oldName, newName);
+        if (status == Zrk::statusOk && renames) {
+            change.index = indexOf(groups, newName);
+            record(std::move(change));
+        }
+        return status;
+    }
+
+    Zrk::ErrorStatus setDescription(ZrParameter& parameter, const ZrString& description) {
+        ZrString before;
+        const bool known = parameter.getDescription(before) == Zrk::statusOk;
+        const Zrk::ErrorStatus status = parameter.setDescription(description);
+        auto it = mIds.find(Key{&parameter});
+        if (status == Zrk::statusOk && known && before.compare(description) != 0 &&
+            it != mIds.end()) {
+            Change change(Kind::kDescription, it->second);
+            change.oldText = before;
+            change.newText = description;
+            record(std::move(change));
+        }
+        return status;
     }
 
 private:
@@ -183,6 +285,14 @@ private:
             return;
         unwatch(collection);
         clear(); // every step may refer to the collection's parameters
+    }
+
+    // A group collection that is no longer registered may be destroyed.
+    void groupCollectionRegistered(ZrParameterGroupCollection* groups) override {
+        forgetGroupsBut(groups);
+    }
+    void groupCollectionToBeUnregistered(ZrParameterGroupCollection*) override {
+        forgetGroupsBut(nullptr);
     }
 
     void added(ZrParameterCollection* collection, ZrParameter* parameter) {
@@ -303,7 +413,7 @@ private:
     }
 
     void record(Change change) {
-        if (mReplaying)
+        if (mReplaying || mQuiet)
             return;
         mOpen.push_back(std::move(change));
         if (mDepth == 0)
@@ -322,7 +432,7 @@ private:
         }
         Step step;
         for (Change& change : mOpen) {
-            if (!added[change.id]) {
+            if (change.id == kNoParameter || !added[change.id]) {
                 step.push_back(std::move(change));
             } else if (change.kind == Kind::kAdded && !deleted[change.id]) {
                 change.record = ZrParameterRecords::capture(*mTracked[change.id].live,
@@ -341,7 +451,11 @@ private:
 
     // ---- replaying
 
-    void apply(const Change& change, bool undo, std::vector<ZrRefusedItem>& refused) {
+    void apply(Change& change, bool undo, std::vector<ZrRefusedItem>& refused) {
+        if (change.id == kNoParameter) {
+            applyGroup(change, undo, refused);
+            return;
+        }
         const bool creates = change.kind == (undo ? Kind::kDeleted : Kind::kAdded);
         if (creates) {
             bringBack(change, refused);
@@ -369,6 +483,10 @@ private:
             break;
         case Kind::kGroups:
             moveGroups(*parameter, undo ? change.oldGroups : change.newGroups, refused);
+            break;
+        case Kind::kDescription:
+            note(refused, name, L"description",
+                 parameter->setDescription(undo ? change.oldText : change.newText));
             break;
         default:
             remove(change.id, refused);
@@ -407,6 +525,124 @@ private:
             bind(change.id, parameter);
     }
 
+    // ---- group names
+
+    static Change groupChange(Kind kind, ZrParameterGroupCollection& groups,
+                              const ZrString& oldName, const ZrString& newName) {
+        Change change(kind, kNoParameter);
+        change.groups = &groups;
+        change.oldText = oldName;
+        change.newText = newName;
+        return change;
+    }
+
+    void applyGroup(Change& change, bool undo, std::vector<ZrRefusedItem>& refused) {
+        ZrParameterGroupCollection& groups = *change.groups;
+        const ZrString& oldName = change.oldText;
+        const ZrString& newName = change.newText;
+        switch (change.kind) {
+        case Kind::kGroupAdded:
+            if (undo)
+                dropGroup(change, newName, refused);
+            else
+                rejoin(change, newName, groups.addParameterGroup(newName), refused);
+            break;
+        case Kind::kGroupDeleted:
+            if (undo)
+                rejoin(change, oldName, groups.addParameterGroup(oldName), refused);
+            else
+                dropGroup(change, oldName, refused);
+            break;
+        default:
+            if (undo && !change.renamesListed)
+                dropGroup(change, newName, refused);
+            else if (isListed(groups, undo ? oldName : newName)) // renaming would do nothing
+                note(refused, ZrString(), groupItem(undo ? newName : oldName),
+                     Zrk::statusInvalidInput);
+            else if (undo)
+                rejoin(change, oldName, groups.renameParameterGroup(newName, oldName), refused);
+            else
+                rejoin(change, newName, groups.renameParameterGroup(oldName, newName), refused);
+            break;
+        }
+    }
+
+    // Deletes a group; once it is gone, the parameters that held its index leave it,
+    // and the change keeps them to bring them back.
+    Zrk::ErrorStatus removeGroup(Change& change, const ZrString& name,
+                                 std::vector<ZrRefusedItem>& refused) {
+        const std::optional<short> index = indexOf(*change.groups, name);
+        std::vector<std::size_t> members;
+        for (std::size_t id = 0; id < mTracked.size() && index; ++id) {
+            const ZrParameter* live = mTracked[id].live;
+            if (live) {
+                const std::vector<short> held = groupsOf(*live);
+                if (std::find(held.begin(), held.end(), *index) != held.end())
+                    members.push_back(id);
+            }
+        }
+        const Zrk::ErrorStatus status = change.groups->deleteParameterGroup(name);
+        if (status != Zrk::statusOk)
+            return status;
+        change.index = index;
+        change.members = members;
+        for (std::size_t id : members)
+            if (ZrParameter* member = mTracked[id].live)
+                note(refused, member->getName(), groupItem(name), member->removeFromGroup(*index));
+        return status;
+    }
+
+    void dropGroup(Change& change, const ZrString& name, std::vector<ZrRefusedItem>& refused) {
+        note(refused, ZrString(), groupItem(name), removeGroup(change, name, refused));
+    }
+
+    // After a group came back under `name` (answered `status`): its steps follow the
+    // index it has now, and the members it had join it again.
+    void rejoin(Change& change, const ZrString& name, Zrk::ErrorStatus status,
+                std::vector<ZrRefusedItem>& refused) {
+        note(refused, ZrString(), groupItem(name), status);
+        if (status != Zrk::statusOk)
+            return;
+        const std::optional<short> now = indexOf(*change.groups, name);
+        if (now && change.index && *now != *change.index)
+            renumber(*change.groups, *change.index, *now);
+        change.index = now;
+        for (std::size_t id : change.members)
+            if (ZrParameter* member = mTracked[id].live; member && now)
+                note(refused, member->getName(), groupItem(name), member->addToGroup(*now));
+    }
+
+    // The plug-in numbered a returning group anew: every step that knew it by its
+    // old index knows it by the new one.
+    void renumber(const ZrParameterGroupCollection& groups, short from, short to) {
+        auto fix = [&](Step& step) {
+            for (Change& change : step) {
+                std::replace(change.oldGroups.begin(), change.oldGroups.end(), from, to);
+                std::replace(change.newGroups.begin(), change.newGroups.end(), from, to);
+                if (change.groups == &groups && change.index == from)
+                    change.index = to;
+            }
+        };
+        for (Step& step : mUndo)
+            fix(step);
+        for (Step& step : mRedo)
+            fix(step);
+        fix(mOpen);
+        if (mpReplayed)
+            fix(*mpReplayed);
+    }
+
+    void forgetGroupsBut(const ZrParameterGroupCollection* kept) {
+        auto names = [kept](const Step& step) {
+            return std::any_of(step.begin(), step.end(), [kept](const Change& change) {
+                return change.groups && change.groups != kept;
+            });
+        };
+        if (std::any_of(mUndo.begin(), mUndo.end(), names) ||
+            std::any_of(mRedo.begin(), mRedo.end(), names) || names(mOpen))
+            clear();
+    }
+
     ZrParameterManager& mManager;
     std::vector<std::unique_ptr<CollectionWatch>> mWatches;
     std::vector<Tracked> mTracked; // by id
@@ -414,8 +650,10 @@ private:
     std::deque<Step> mUndo;
     std::deque<Step> mRedo;
     Step mOpen;
+    Step* mpReplayed = nullptr; // the step undo() or redo() is taking, out of both stacks
     int mDepth = 0;
     bool mReplaying = false;
+    bool mQuiet = false; // the journal's own edit: what reactors tell is part of it
 };
 
 ZrParameterJournal::ZrParameterJournal(ZrParameterManager& manager)
@@ -457,4 +695,24 @@ Zrk::ErrorStatus ZrParameterJournal::redo(std::vector<ZrRefusedItem>& refused) {
 
 void ZrParameterJournal::clear() {
     mpWatcher->clear();
+}
+
+Zrk::ErrorStatus ZrParameterJournal::addGroup(ZrParameterGroupCollection& groups,
+                                              const ZrString& name) {
+    return mpWatcher->addGroup(groups, name);
+}
+
+Zrk::ErrorStatus ZrParameterJournal::deleteGroup(ZrParameterGroupCollection& groups,
+                                                 const ZrString& name) {
+    return mpWatcher->deleteGroup(groups, name);
+}
+
+Zrk::ErrorStatus ZrParameterJournal::renameGroup(ZrParameterGroupCollection& groups,
+                                                 const ZrString& oldName, const ZrString& newName) {
+    return mpWatcher->renameGroup(groups, oldName, newName);
+}
+
+Zrk::ErrorStatus ZrParameterJournal::setDescription(ZrParameter& parameter,
+                                                    const ZrString& description) {
+    return mpWatcher->setDescription(parameter, description);
 }

@@ -27,8 +27,9 @@ Zrk::ErrorStatus TestParameter::getDescription(ZrString& text) const {
 }
 
 Zrk::ErrorStatus TestParameter::setDescription(const ZrString& text) {
-    description = text;
-    return Zrk::statusOk;
+    if (descriptionAnswer == Zrk::statusOk)
+        description = text;
+    return descriptionAnswer;
 }
 
 Zrk::ErrorStatus TestParameter::getValue(ZrDbEvalVariant& value) {

@@ -15,8 +15,8 @@
 
 namespace {
 
-using ZrTest::OwningCollection;
 using ZrTest::HookAnswer;
+using ZrTest::OwningCollection;
 using ZrTest::TestParameter;
 
 double weightOf(const ZrParameter* parameter) {
@@ -52,6 +52,8 @@ public:
     }
 };
 
+// Numbers groups as they come, as plug-ins do: a group that is added again gets a
+// new index, a renamed one keeps its own. `answer` refuses every change.
 class Groups : public ZrParameterGroupCollection {
 public:
     Zrk::ErrorStatus getGroupNameIndex(const ZrString& name, short& index) const override {
@@ -62,18 +64,44 @@ public:
         return Zrk::statusOk;
     }
     Zrk::ErrorStatus addParameterGroupInternal(const ZrString& name) override {
-        mIndexes[name.kwszPtr()] = static_cast<short>(mIndexes.size() + 1);
+        if (answer == Zrk::statusOk)
+            mIndexes[name.kwszPtr()] = mNext++;
+        return answer;
+    }
+    Zrk::ErrorStatus deleteParameterGroupInternal(const ZrString& name) override {
+        if (answer == Zrk::statusOk)
+            mIndexes.erase(name.kwszPtr());
+        return answer;
+    }
+    Zrk::ErrorStatus renameParameterGroupInternal(const ZrString& oldName,
+                                                  const ZrString& newName) override {
+        if (answer != Zrk::statusOk)
+            return answer;
+        auto it = mIndexes.find(oldName.kwszPtr());
+        mIndexes[newName.kwszPtr()] = it == mIndexes.end() ? mNext++ : it->second;
+        if (it != mIndexes.end())
+            mIndexes.erase(it);
         return Zrk::statusOk;
     }
-    Zrk::ErrorStatus deleteParameterGroupInternal(const ZrString&) override {
-        return Zrk::statusOk;
+    short indexOf(const wchar_t* name) const {
+        short index = -1;
+        getGroupNameIndex(name, index);
+        return index;
     }
-    Zrk::ErrorStatus renameParameterGroupInternal(const ZrString&, const ZrString&) override {
-        return Zrk::statusOk;
+    std::string names() const {
+        ZrArray<ZrString> listed;
+        getParameterGroups(listed);
+        std::string text;
+        for (const ZrString& name : listed)
+            text += (text.empty() ? "" : ",") + name.toUtf8();
+        return text;
     }
+
+    Zrk::ErrorStatus answer = Zrk::statusOk;
 
 private:
     std::map<std::wstring, short> mIndexes;
+    short mNext = 1;
 };
 
 class JournalTest : public ZrManagerTest::ManagerTest {
@@ -308,6 +336,208 @@ TEST_F(JournalTest, ARecordNeedsAnActiveCollection) {
     EXPECT_EQ(ZrParameterRecords::openInto(manager(), ZrCollectionRecord{}, refused),
               Zrk::statusNoActiveCollection);
     manager().registerCollection(&shelf, images);
+}
+
+std::vector<std::string> itemsOf(const std::vector<ZrRefusedItem>& refused) {
+    std::vector<std::string> items;
+    for (const ZrRefusedItem& item : refused)
+        items.push_back(item.parameter.toUtf8() + "|" + item.item.toUtf8() + "|" +
+                        Zrk::statusName(item.status));
+    return items;
+}
+
+TEST_F(JournalTest, GroupNameEditsThroughTheJournalAreUndoneAndRedone) {
+    journal->clear();
+    ASSERT_EQ(journal->addGroup(groups, L"Extra"), Zrk::statusOk);
+    ASSERT_EQ(journal->renameGroup(groups, L"Frame", L"Boards"), Zrk::statusOk);
+    ASSERT_EQ(journal->deleteGroup(groups, L"Extra"), Zrk::statusOk);
+    ASSERT_EQ(groups.names(), "Boards");
+    ASSERT_EQ(journal->undoCount(), 3u);
+
+    undo();
+    EXPECT_EQ(groups.names(), "Boards,Extra");
+    undo();
+    EXPECT_EQ(groups.names(), "Extra,Frame");
+    EXPECT_EQ(groups.indexOf(L"Frame"), 1); // a rename keeps the group's index
+    undo();
+    EXPECT_EQ(groups.names(), "Frame");
+    redo();
+    redo();
+    redo();
+    EXPECT_EQ(groups.names(), "Boards");
+}
+
+TEST_F(JournalTest, GroupEditsThatChangeNothingOrAreRefusedRecordNothing) {
+    journal->clear();
+    EXPECT_EQ(journal->addGroup(groups, L"Frame"), Zrk::statusOk);
+    EXPECT_EQ(journal->addGroup(groups, L""), Zrk::statusInvalidInput);
+    EXPECT_EQ(journal->deleteGroup(groups, L"Nowhere"), Zrk::statusOk);
+    EXPECT_EQ(journal->renameGroup(groups, L"Frame", L"Frame"), Zrk::statusInvalidInput);
+    groups.addParameterGroup(L"Extra");
+    EXPECT_EQ(journal->renameGroup(groups, L"Frame", L"Extra"), Zrk::statusOk);
+    groups.answer = Zrk::statusNotApplicable;
+    EXPECT_EQ(journal->addGroup(groups, L"Panel"), Zrk::statusNotApplicable);
+    EXPECT_EQ(journal->deleteGroup(groups, L"Frame"), Zrk::statusNotApplicable);
+    EXPECT_EQ(journal->renameGroup(groups, L"Frame", L"Boards"), Zrk::statusNotApplicable);
+    EXPECT_FALSE(journal->canUndo());
+    EXPECT_EQ(groups.names(), "Frame,Extra");
+}
+
+TEST_F(JournalTest, ADeletedGroupComesBackWithItsMembers) {
+    TestParameter* width = add(L"width");
+    TestParameter* depth = add(L"depth");
+    width->addToGroup(1);
+    depth->addToGroup(1);
+    journal->clear();
+    ASSERT_EQ(journal->deleteGroup(groups, L"Frame"), Zrk::statusOk);
+    EXPECT_TRUE(groupsOf(width).empty()); // no index is left that no group stands for
+    EXPECT_TRUE(groupsOf(depth).empty());
+    ASSERT_EQ(journal->undoCount(), 1u); // the members' leaving is part of the deletion
+
+    undo();
+    const short again = groups.indexOf(L"Frame");
+    EXPECT_NE(again, 1); // the plug-in numbers it anew
+    EXPECT_EQ(groupsOf(width), std::vector<short>{again});
+    EXPECT_EQ(groupsOf(depth), std::vector<short>{again});
+    redo();
+    EXPECT_EQ(groups.names(), "");
+    EXPECT_TRUE(groupsOf(width).empty());
+    undo();
+    EXPECT_EQ(groupsOf(width), std::vector<short>{groups.indexOf(L"Frame")});
+}
+
+// Without the renumbering, the redone join would use the index the group had
+// before its addition was undone, which no group stands for any more.
+TEST_F(JournalTest, LaterStepsFollowAGroupThatThePlugInNumbersAnew) {
+    TestParameter* width = add(L"width");
+    journal->clear();
+    journal->addGroup(groups, L"Extra");
+    width->addToGroup(groups.indexOf(L"Extra"));
+    undo();
+    undo();
+    ASSERT_EQ(groups.names(), "Frame");
+    redo();
+    redo();
+    EXPECT_EQ(groupsOf(width), std::vector<short>{groups.indexOf(L"Extra")});
+    undo();
+    undo();
+    EXPECT_TRUE(groupsOf(width).empty());
+    EXPECT_EQ(groups.names(), "Frame");
+}
+
+TEST_F(JournalTest, AGroupEditAndAMembershipInOneStepAreUndoneTogether) {
+    TestParameter* width = add(L"width");
+    journal->clear();
+    journal->beginStep();
+    journal->addGroup(groups, L"Extra");
+    width->addToGroup(groups.indexOf(L"Extra"));
+    journal->endStep();
+    ASSERT_EQ(journal->undoCount(), 1u);
+    undo();
+    EXPECT_TRUE(groupsOf(width).empty());
+    EXPECT_EQ(groups.names(), "Frame");
+    redo();
+    EXPECT_EQ(groupsOf(width), std::vector<short>{groups.indexOf(L"Extra")});
+}
+
+TEST_F(JournalTest, ARenameThatAddedAGroupIsUndoneByDeletingIt) {
+    journal->clear();
+    ASSERT_EQ(journal->renameGroup(groups, L"Ghost", L"Extra"), Zrk::statusOk);
+    ASSERT_EQ(groups.names(), "Frame,Extra");
+    undo();
+    EXPECT_EQ(groups.names(), "Frame");
+    redo();
+    EXPECT_EQ(groups.names(), "Frame,Extra");
+}
+
+TEST_F(JournalTest, GroupStepsThatCannotBeTakenBackAreReportedByName) {
+    journal->clear();
+    journal->renameGroup(groups, L"Frame", L"Boards");
+    groups.addParameterGroup(L"Frame"); // around the journal: the old name is taken
+    std::vector<ZrRefusedItem> refused;
+    ASSERT_EQ(journal->undo(refused), Zrk::statusOk);
+    EXPECT_THAT(itemsOf(refused), ::testing::ElementsAre("|group Boards|statusInvalidInput"));
+    EXPECT_EQ(groups.names(), "Boards,Frame");
+
+    journal->clear();
+    journal->addGroup(groups, L"Extra");
+    groups.answer = Zrk::statusNotApplicable;
+    refused.clear();
+    ASSERT_EQ(journal->undo(refused), Zrk::statusOk);
+    EXPECT_THAT(itemsOf(refused), ::testing::ElementsAre("|group Extra|statusNotApplicable"));
+    groups.answer = Zrk::statusOk;
+}
+
+TEST_F(JournalTest, AMemberThatThePlugInKeepsInADeletedGroupIsNamed) {
+    TestParameter* width = add(L"width");
+    width->addToGroup(1);
+    width->removeFromGroupAnswer = HookAnswer{Zrk::statusNotApplicable, L"kept"};
+    journal->clear();
+    ASSERT_EQ(journal->deleteGroup(groups, L"Frame"), Zrk::statusOk);
+    EXPECT_EQ(groupsOf(width), std::vector<short>{1});
+    width->removeFromGroupAnswer = HookAnswer{};
+    undo(); // the member joins the group under its new index
+    EXPECT_EQ(groupsOf(width), (std::vector<short>{1, groups.indexOf(L"Frame")}));
+}
+
+TEST_F(JournalTest, AnUnregisteredGroupCollectionTakesItsStepsWithIt) {
+    TestParameter* width = add(L"width");
+    journal->clear();
+    width->setName(L"breadth");
+    journal->addGroup(groups, L"Extra");
+    ASSERT_EQ(journal->undoCount(), 2u);
+    manager().unregisterParameterGroupCollection(&groups);
+    EXPECT_FALSE(journal->canUndo());
+    manager().registerParameterGroupCollection(&groups);
+
+    width->setName(L"width");
+    Groups other;
+    manager().registerParameterGroupCollection(&other);
+    EXPECT_EQ(journal->undoCount(), 1u); // memberships are no group collection's own
+    journal->addGroup(other, L"Extra");
+    manager().registerParameterGroupCollection(&groups);
+    EXPECT_EQ(journal->undoCount(), 0u);
+}
+
+TEST_F(JournalTest, ADescriptionThroughTheJournalIsUndoneAndRedone) {
+    TestParameter* width = add(L"width");
+    journal->clear();
+    ASSERT_EQ(journal->setDescription(*width, L"measured on site"), Zrk::statusOk);
+    ASSERT_EQ(journal->setDescription(*width, L"measured on site"), Zrk::statusOk);
+    EXPECT_EQ(journal->undoCount(), 1u); // the same text changes nothing
+    undo();
+    EXPECT_TRUE(width->description.isEmpty());
+    redo();
+    EXPECT_EQ(width->description.toUtf8(), "measured on site");
+
+    width->descriptionAnswer = Zrk::statusNotSupported;
+    EXPECT_EQ(journal->setDescription(*width, L"other"), Zrk::statusNotSupported);
+    EXPECT_EQ(journal->undoCount(), 1u);
+    std::vector<ZrRefusedItem> refused;
+    ASSERT_EQ(journal->undo(refused), Zrk::statusOk);
+    EXPECT_THAT(itemsOf(refused), ::testing::ElementsAre("width|description|statusNotSupported"));
+}
+
+TEST_F(JournalTest, AParameterOfNoRegisteredCollectionIsDescribedButNotRecorded) {
+    TestParameter loose(L"loose", L"1");
+    journal->clear();
+    EXPECT_EQ(journal->setDescription(loose, L"text"), Zrk::statusOk);
+    EXPECT_EQ(loose.description.toUtf8(), "text");
+    EXPECT_FALSE(journal->canUndo());
+}
+
+TEST_F(JournalTest, AnUndoneDeletionKeepsTheDescriptionOfTheParameter) {
+    TestParameter* width = add(L"width");
+    journal->setDescription(*width, L"measured");
+    journal->clear();
+    ZrArray<ZrParameter*> doomed;
+    doomed.append(width);
+    manager().deleteParameters(doomed);
+    undo();
+    ZrString text;
+    ASSERT_NE(shelf.named(L"width"), nullptr);
+    shelf.named(L"width")->getDescription(text);
+    EXPECT_EQ(text.toUtf8(), "measured");
 }
 
 TEST(ValueProperty, CarriesAValueAndHonoursItsReadOnlyFlag) {

@@ -1,6 +1,8 @@
 // Session.cpp - the host's command interpreter.
 #include "Session.h"
 
+#include "CommandLine.h"
+
 #include <zrparameter/editing/ZrParameterFile.h>
 #include <zrparameter/editing/ZrParameterJournal.h>
 #include <zrparameter/host/os/ZrOs.h>
@@ -103,6 +105,7 @@ Session::Session(SessionContext context, std::ostream& out)
         {"hide", {1, 1, "hide", [this](const Words&) { showPalette(false); }}},
         {"list", {1, 1, "list", [this](const Words&) { list(); }}},
         {"collections", {1, 1, "collections", [this](const Words&) { collections(); }}},
+        {"groups", {1, 1, "groups", [this](const Words&) { listGroups(); }}},
         {"undo", {1, 1, "undo", [this](const Words&) { replay(true); }}},
         {"redo", {1, 1, "redo", [this](const Words&) { replay(false); }}},
         {"activate", {2, 0, "activate COLLECTION", bind(&Session::activate)}},
@@ -157,9 +160,11 @@ void Session::execute(const std::string& line) {
 
 bool Session::perform(const std::string& line) {
     Words words;
-    std::istringstream split(line.substr(0, line.find('#')));
-    for (std::string word; split >> word;)
-        words.push_back(word);
+    std::string why;
+    if (!splitCommandLine(line, words, why)) {
+        error(why);
+        return false;
+    }
     if (words.empty())
         return false;
 
@@ -298,7 +303,7 @@ void Session::property(const Words& w) {
 
 void Session::describe(const Words& w) {
     if (ZrParameter* parameter = parameterNamed(w[1]))
-        report("describe", parameter->setDescription(wide(rest(w, 2))));
+        report("describe", mpJournal->setDescription(*parameter, wide(rest(w, 2))));
 }
 
 void Session::remove(const Words& w) {
@@ -336,12 +341,13 @@ void Session::group(const Words& w) {
     ZrParameterGroupCollection* groups = groupCollection();
     if (!groups)
         return;
+    // Through the journal, which alone hears of group names and can undo them.
     if (verb == "add")
-        report("group add", groups->addParameterGroup(wide(w[2])));
+        report("group add", mpJournal->addGroup(*groups, wide(w[2])));
     else if (verb == "delete")
-        report("group delete", groups->deleteParameterGroup(wide(w[2])));
+        report("group delete", mpJournal->deleteGroup(*groups, wide(w[2])));
     else
-        report("group rename", groups->renameParameterGroup(wide(w[2]), wide(w[3])));
+        report("group rename", mpJournal->renameGroup(*groups, wide(w[2]), wide(w[3])));
 }
 
 void Session::membership(const Words& w, bool join) {
@@ -459,6 +465,29 @@ void Session::list() {
     }
 }
 
+// The group names in their order, each with the active collection's members:
+// the palette is not told of a change of group names, so this is where they show.
+void Session::listGroups() {
+    ZrParameterGroupCollection* groups = groupCollection();
+    if (!groups)
+        return;
+    ZrArray<ZrString> names;
+    groups->getParameterGroups(names);
+    mOut << names.length() << " groups\n";
+    const ZrParameterCollection* collection =
+        ZrParameterManager::getInstance().getActiveCollection();
+    for (const ZrString& name : names) {
+        short index = -1;
+        std::string members;
+        ZrArray<short> held;
+        if (collection && groups->getGroupNameIndex(name, index) == Zrk::statusOk)
+            for (const ZrParameter* parameter : collection->getParameters())
+                if (parameter->getGroupNameIndexes(held) == Zrk::statusOk && held.contains(index))
+                    members += (members.empty() ? ": " : ", ") + parameter->getName().toUtf8();
+        mOut << "  " << name.toUtf8() << members << '\n';
+    }
+}
+
 // Each registered collection once, the active one marked with '*'.
 void Session::collections() {
     ZrParameterManager& manager = ZrParameterManager::getInstance();
@@ -515,17 +544,24 @@ void Session::open(const Words& w) {
         return;
     }
     forgetCurrentRow();
+    ZrParameterManager& manager = ZrParameterManager::getInstance();
     std::vector<ZrRefusedItem> refused;
-    const Zrk::ErrorStatus status =
-        ZrParameterRecords::openInto(ZrParameterManager::getInstance(), record, refused);
+    ZrParameterGroupCollection* groups = manager.getActiveGroupCollection();
+    if (groups && manager.getActiveCollection()) {
+        // The group names go through the journal, so undoing the open takes them back too.
+        for (const ZrString& name : record.groups)
+            if (const Zrk::ErrorStatus added = mpJournal->addGroup(*groups, name);
+                added != Zrk::statusOk)
+                refused.push_back({ZrString(), wide("group " + name.toUtf8()), added});
+        record.groups.clear();
+    }
+    const Zrk::ErrorStatus status = ZrParameterRecords::openInto(manager, record, refused);
     if (status != Zrk::statusOk) {
         report("open", status);
         return;
     }
     mOut << "opened " << file << ": " << record.parameters.size() << " parameters\n";
-    for (const ZrRefusedItem& item : refused)
-        mOut << "open refused: " << (item.parameter.isEmpty() ? "" : item.parameter.toUtf8() + " ")
-             << item.item.toUtf8() << " (" << Zrk::statusName(item.status) << ")\n";
+    printRefused("open", refused);
 }
 
 void Session::replay(bool undo) {
@@ -536,11 +572,17 @@ void Session::replay(bool undo) {
         mOut << "nothing to " << what << '\n';
         return;
     }
-    for (const ZrRefusedItem& item : refused)
-        mOut << what << " refused: " << item.parameter.toUtf8() << ' ' << item.item.toUtf8() << " ("
-             << Zrk::statusName(item.status) << ")\n";
+    printRefused(what, refused);
     mOut << what << " done: " << mpJournal->undoCount() << " to undo, " << mpJournal->redoCount()
          << " to redo\n";
+}
+
+// Each item the plug-in refused, by parameter (none for a group name) and item.
+void Session::printRefused(const char* what, const std::vector<ZrRefusedItem>& refused) {
+    for (const ZrRefusedItem& item : refused)
+        mOut << what
+             << " refused: " << (item.parameter.isEmpty() ? "" : item.parameter.toUtf8() + " ")
+             << item.item.toUtf8() << " (" << Zrk::statusName(item.status) << ")\n";
 }
 
 // Changes that no row stands for: a refusal marks no row.
@@ -553,4 +595,7 @@ void Session::help() {
     mOut << "commands:\n";
     for (const auto& [name, command] : mCommands)
         mOut << "  " << command.usage << '\n';
+    mOut << "words are separated by spaces; '#' starts a comment.\n"
+            "an argument in double quotes may hold spaces and '#': save \"a #1  file.json\";\n"
+            "inside the quotes \\\" stands for \" and \\\\ for \\.\n";
 }

@@ -1,6 +1,7 @@
 // Session.h - the host's command interpreter.
 //
-// Takes one command a line ('#' starts a comment) and carries it out on the
+// Takes one command a line (words as CommandLine.h splits them: '#' starts a
+// comment, double quotes make one argument) and carries it out on the
 // manager's active collection and its group collection, through the framework's
 // public operations only, so it works for any plug-in. Names resolve in the
 // active collection, as `list` shows them; `activate` picks another registered
@@ -82,6 +83,7 @@ private:
     bool groupIndex(const std::string& name, short& index);
     static std::string rest(const Words& words, std::size_t from);
     void report(const char* what, Zrk::ErrorStatus status);
+    void printRefused(const char* what, const std::vector<ZrRefusedItem>& refused);
 
     void add(const Words& w);
     void rename(const Words& w);
@@ -101,6 +103,7 @@ private:
     void showPalette(bool show);
     void list();
     void collections();
+    void listGroups();
     void activate(const Words& w);
     void save(const Words& w);
     void open(const Words& w);

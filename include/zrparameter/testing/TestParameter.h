@@ -69,6 +69,8 @@ public:
     std::optional<ZrParameterValueSet*> columnValueSet;
 
     ZrString description;
+    // Answered by setDescription; anything but statusOk leaves the description as it was.
+    Zrk::ErrorStatus descriptionAnswer = Zrk::statusOk;
 
 protected:
     Zrk::ErrorStatus getValueSet(PropNameIndex index,

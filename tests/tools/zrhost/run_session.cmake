@@ -3,7 +3,8 @@
 # separated by '|'), MODULE_PATH (where zrhost
 # looks for modules instead of its own folder; a list separated by '|', given to
 # zrhost with the system's separator), PLUGIN (passed with --plugin), WORKDIR (the
-# folder to run in), INPUT (a file given as standard input), EXPECTED_STDERR (a file
+# folder to run in), SCRATCH (a folder made anew and empty to run in, for sessions
+# that write files), INPUT (a file given as standard input), EXPECTED_STDERR (a file
 # that standard error must match; without it standard error must stay empty),
 # OPTIONS (more options for zrhost, separated by '|') and EMULATOR (the program
 # that runs a cross-built zrhost, such as wine). Line ends
@@ -40,7 +41,11 @@ if(DEFINED OPTIONS)
   string(REPLACE "|" ";" options "${OPTIONS}")
   list(APPEND arguments ${options})
 endif()
-if(NOT DEFINED WORKDIR)
+if(DEFINED SCRATCH)
+  file(REMOVE_RECURSE ${SCRATCH})
+  file(MAKE_DIRECTORY ${SCRATCH})
+  set(WORKDIR ${SCRATCH})
+elseif(NOT DEFINED WORKDIR)
   set(WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
 endif()
 set(input)

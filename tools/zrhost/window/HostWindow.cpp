@@ -1,6 +1,8 @@
 // HostWindow.cpp - zrhost's main window: the palette docked above a command line.
 #include "HostWindow.h"
 
+#include "CommandLine.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
@@ -81,7 +83,7 @@ void HostWindow::openFile() {
     if (chosen.isEmpty())
         return;
     mFile = chosen;
-    execute("open " + chosen.toStdString());
+    execute("open " + quoteArgument(chosen.toStdString()));
 }
 
 void HostWindow::saveFile(bool choose) {
@@ -89,7 +91,7 @@ void HostWindow::saveFile(bool choose) {
     if (chosen.isEmpty())
         return;
     mFile = chosen;
-    execute("save " + chosen.toStdString());
+    execute("save " + quoteArgument(chosen.toStdString()));
 }
 
 // The command line keeps Ctrl+Z and Ctrl+Y for its own text while it has any

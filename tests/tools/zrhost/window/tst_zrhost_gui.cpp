@@ -115,7 +115,8 @@ void ZrhostGuiTest::menusSaveOpenUndoAndRedo() {
         std::ostringstream output;
         Session session(std::move(context), output);
         HostWindow window(session, output, palette.dock());
-        const QString file = folder.filePath("shelf.json");
+        // A name the command line takes only quoted.
+        const QString file = folder.filePath("a #1  shelf.json");
         int asked = 0;
         window.setFileChooser([&](bool, const QString&) {
             ++asked;
@@ -158,9 +159,9 @@ void ZrhostGuiTest::menusSaveOpenUndoAndRedo() {
         QCOMPARE(model.index(0, ParameterTableModel::kNameColumn).data().toString(),
                  QString("shelves"));
         const QString transcript = window.transcript()->toPlainText();
-        QVERIFY(transcript.contains("zrhost> save " + file));
+        QVERIFY(transcript.contains("zrhost> save \"" + file + "\""));
         QVERIFY(transcript.contains("zrhost> undo"));
-        QVERIFY(transcript.contains("zrhost> open " + file));
+        QVERIFY(transcript.contains("zrhost> open \"" + file + "\""));
     }
     plugin.reset();
     ZrParameterManager::destroy();
