@@ -74,4 +74,13 @@ void ZrParameterCollectionObserver::parametersToBeDeleted(const ZrArray<ZrParame
     });
 }
 
+void ZrParameterCollectionObserver::parametersKept(const ZrArray<ZrParameter*>& parameters) {
+    onPalette([&](IZrApParameterManagerESWHost& palette) {
+        if (!palette.isListControlDeleted() || !palette.IsVisible())
+            return;
+        for (ZrParameter* parameter : parameters)
+            palette.addParameterDataInUI(parameter, 1);
+    });
+}
+
 ZrParameterCollectionObserver::~ZrParameterCollectionObserver() = default;
