@@ -166,6 +166,8 @@ ZrParameterCollection::~ZrParameterCollection() {
         ZrApParameterManagerESW::instance()->deleteParameterDataInUI(mParameters);
     } catch (...) { // a destructor lets nothing out
     }
+    if (ZrParameterManager::mpParamManager != manager) // the palette destroyed it
+        return;
     try {
         ZrReactorList::tellAll(manager->mReactors, [&](ZrParameterManagerReactor& reactor) {
             reactor.registeredCollectionDestroyed(this);
