@@ -93,6 +93,18 @@ void keepRowsOfAStoppedDeletion(const ZrArray<ZrParameterCollectionReactor*>& re
         }
 }
 
+// A reactor threw and stopped the addition of `parameter`, which is listed no more,
+// after `heard` reactors from the front heard of it, the thrower not counted. When the
+// manager's observer was one of them, it showed the parameter: it takes that back.
+void dropRowOfAStoppedAddition(const ZrArray<ZrParameterCollectionReactor*>& reactors, int heard,
+                               ZrParameter* parameter) {
+    for (int i = 0; i < heard && i < reactors.length(); ++i)
+        if (auto* observer = dynamic_cast<ZrParameterCollectionObserver*>(reactors[i])) {
+            observer->parameterNotAdded(parameter);
+            return;
+        }
+}
+
 // One deletion in progress on this thread. It learns whether its own collection's
 // hook ran while its reactors were told; another collection's hook says nothing
 // about this collection's list.
@@ -193,11 +205,15 @@ Zrk::ErrorStatus ZrParameterCollection::addParameter(ZrParameter* parameter) {
     // those told before it were told of a parameter that is not listed after all.
     int told = 0;
     ZrScopeGuard unlist([&] {
-        for (int i = mParameters.length() - 1; told >= 0 && i >= 0; --i)
+        if (told < 0)
+            return;
+        for (int i = mParameters.length() - 1; i >= 0; --i)
             if (mParameters[i] == parameter) {
                 mParameters.removeAt(i);
-                return;
+                break;
             }
+        if (!mParameters.contains(parameter))
+            dropRowOfAStoppedAddition(mReactors, told - 1, parameter);
     });
     ZrReactorList::tellEach(
         mReactors,

@@ -83,4 +83,15 @@ void ZrParameterCollectionObserver::parametersKept(const ZrArray<ZrParameter*>& 
     });
 }
 
+void ZrParameterCollectionObserver::parameterNotAdded(ZrParameter* parameter) {
+    parameter->removeReactor(&mParameterObserver);
+    onPalette([&](IZrApParameterManagerESWHost& palette) {
+        if (!palette.isListControlDeleted())
+            return;
+        ZrArray<ZrParameter*> row;
+        row.append(parameter);
+        palette.deleteParameterDataInUI(row);
+    });
+}
+
 ZrParameterCollectionObserver::~ZrParameterCollectionObserver() = default;

@@ -139,6 +139,19 @@ const Scenario kScenarios[] = {
          w.a.addReactor(&attached.late);
          w.a.deleteParameters(listOf({w.a.parameter(0), w.a.parameter(1)}));
      }},
+    {"addition with a reactor after the palette's",
+     [](World& w) {
+         // Listed after the manager's observer, which showed the parameter before it throws.
+         struct Attached {
+             ZrParameterCollection& collection;
+             FaultInjection::ThrowingReactor late;
+             ~Attached() { collection.removeReactor(&late); }
+         } attached{w.a, {}};
+         w.a.addReactor(&attached.late);
+         ZrParameter* created = nullptr;
+         if (w.a.createParameterInternal(created) == Zrk::statusOk)
+             w.a.addParameter(created);
+     }},
     {"manager deleteParameters",
      [](World& w) {
          w.manager().deleteParameters(

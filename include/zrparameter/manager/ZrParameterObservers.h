@@ -58,6 +58,11 @@ public:
     /// `parameters` (the ones still listed) through addParameterDataInUI(parameter, 1),
     /// when the palette answers true to isListControlDeleted() and IsVisible().
     void parametersKept(const ZrArray<ZrParameter*>& parameters);
+    /// An addition was stopped by a reactor told after this observer that threw, and
+    /// `parameter` is listed no more: it loses the parameter observer again and leaves
+    /// the palette (deleteParameterDataInUI() of it alone, when the palette answers true
+    /// to isListControlDeleted()).
+    void parameterNotAdded(ZrParameter* parameter);
     /// Destroys the embedded parameter observer.
     ~ZrParameterCollectionObserver() override;
 

@@ -35,6 +35,7 @@ class ZrParameterValueSet;
 ///   the hook throws after freeing some; a reactor that throws while a deletion is
 ///   announced stops it, and the palette gets back the rows that the manager's observer
 ///   had already taken out, so its rows stay those of the registered parameters; a
+///   parameter whose addition a reactor stopped leaves the palette again; a
 ///   collection destroyed while registered is taken off the manager's lists and its
 ///   rows out of the palette; the palette's update and filter locks are
 ///   released; a registration, an addition, a new active collection or group
