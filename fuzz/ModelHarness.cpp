@@ -193,11 +193,10 @@ void World::destroyCollection(int slot) {
         return;
     // The owner's duty: unregister before the collection goes, also when it is
     // only the active one.
-    if (ZrParameterManager* manager = this->manager()) {
+    if (manager()) {
         do {
-            manager->unRegisterCollection(place.get());
-            manager = this->manager();
-        } while (manager && manager->getCollections().contains(place.get()));
+            unregisterCollection(slot);
+        } while (registrations(place.get()) > 0);
     }
     place.reset();
 }
