@@ -4,6 +4,7 @@
 #include "FuzzCheck.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ZrFuzz {
 
@@ -16,6 +17,18 @@ template <typename T> int countOf(const ZrArray<T>& list, const T& item) {
     return static_cast<int>(std::count(list.begin(), list.end(), item));
 }
 
+// Runs its action when the scope ends, also by an exception.
+template <typename Action> class Finally {
+public:
+    explicit Finally(Action action) : mAction(std::move(action)) {}
+    ~Finally() { mAction(); }
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+
+private:
+    Action mAction;
+};
+
 } // namespace
 
 // --- parameters and collections ---------------------------------------------
@@ -23,10 +36,28 @@ template <typename T> int countOf(const ZrArray<T>& list, const T& item) {
 FuzzParameter::FuzzParameter(ZrParameterCollection* owner, World& world)
     : ZrTest::VetoingParameter(owner), mWorld(world) {
     mWorld.parameterBorn(this);
+    addReactor(&checker);
 }
 
 FuzzParameter::~FuzzParameter() {
     mWorld.parameterDied(this);
+}
+
+Zrk::ErrorStatus FuzzParameter::validateName(const ZrString& newName, ZrString& errorMessage) {
+    mWorld.throwIf(throwing);
+    return VetoingParameter::validateName(newName, errorMessage);
+}
+
+Zrk::ErrorStatus FuzzParameter::validateExpression(const ZrString& newExpression,
+                                                   ZrString& errorMessage) {
+    mWorld.throwIf(throwing);
+    return VetoingParameter::validateExpression(newExpression, errorMessage);
+}
+
+Zrk::ErrorStatus FuzzCollection::deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) {
+    const Zrk::ErrorStatus status = OwningCollection::deleteParametersInternal(parameters);
+    mWorld.throwIf(throwAfterDeletion);
+    return status;
 }
 
 ZrParameter* FuzzCollection::newParameter() {
@@ -162,21 +193,42 @@ void World::destroyCollection(int slot) {
         return;
     // The owner's duty: unregister before the collection goes, also when it is
     // only the active one.
-    if (ZrParameterManager* manager = this->manager()) {
+    if (manager()) {
         do {
-            manager->unRegisterCollection(place.get());
-            manager = this->manager();
-        } while (manager && manager->getCollections().contains(place.get()));
+            unregisterCollection(slot);
+        } while (registrations(place.get()) > 0);
     }
     place.reset();
+}
+
+void World::abandonCollection(int slot) {
+    for (const auto& parameter : mAliveInOrder)
+        if (mBeingAdded.count(parameter) && parameter->getOwner() == collection(slot))
+            return; // its reactors are still to hear of the addition
+    mCollections[static_cast<std::size_t>(slot % kCollections)].reset();
+}
+
+int World::registrations(ZrParameterCollection* collection) {
+    ZrParameterManager* manager = this->manager();
+    return manager ? countOf(manager->getCollections(), collection) : 0;
 }
 
 void World::registerCollection(int slot) {
     FuzzCollection* collection = this->collection(slot);
     if (!collection)
         return;
-    mPaletteComplete[static_cast<std::size_t>(slot % kCollections)] = true;
-    ZrParameterManager::getInstance().registerCollection(collection, mImages);
+    bool& complete = mPaletteComplete[static_cast<std::size_t>(slot % kCollections)];
+    complete = true;
+    const int before = registrations(collection);
+    // A registration that threw was undone, and the undoing took the rows of a
+    // collection registered before.
+    try {
+        ZrParameterManager::getInstance().registerCollection(collection, mImages);
+    } catch (...) {
+        if (registrations(collection) <= before)
+            complete = false;
+        throw;
+    }
 }
 
 void World::unregisterCollection(int slot) {
@@ -184,12 +236,13 @@ void World::unregisterCollection(int slot) {
     ZrParameterManager* manager = this->manager();
     if (!collection || !manager)
         return;
-    manager->unRegisterCollection(collection);
     // The palette dropped every row of the collection, though it may still be
-    // registered (it was registered more than once).
-    manager = this->manager();
-    if (manager && manager->getCollections().contains(collection))
-        mPaletteComplete[static_cast<std::size_t>(slot % kCollections)] = false;
+    // registered (it was registered more than once); a throw may come after that.
+    Finally mark([&] {
+        if (registrations(collection) > 0)
+            mPaletteComplete[static_cast<std::size_t>(slot % kCollections)] = false;
+    });
+    manager->unRegisterCollection(collection);
 }
 
 void World::destroyManager() {
@@ -209,11 +262,11 @@ void World::addNewParameter(int slot) {
 
 void World::addParameter(ZrParameter* parameter, bool throughManager) {
     const auto entry = mBeingAdded.insert(parameter);
+    Finally added([&] { mBeingAdded.erase(entry); });
     if (!throughManager)
         parameter->getOwner()->addParameter(parameter);
     else if (ZrParameterManager* manager = this->manager())
         manager->addParameter(parameter);
-    mBeingAdded.erase(entry);
 }
 
 void World::deleteParameter(FuzzParameter* parameter) {
@@ -257,6 +310,11 @@ void World::parameterBorn(FuzzParameter* parameter) {
     mAliveInOrder.push_back(parameter);
 }
 
+void World::throwIf(bool asked) const {
+    if (asked && !mTakingDown)
+        throw FuzzFault{};
+}
+
 void World::parameterDied(FuzzParameter* parameter) {
     mAlive.erase(parameter);
     mAliveInOrder.erase(std::find(mAliveInOrder.begin(), mAliveInOrder.end(), parameter));
@@ -272,6 +330,7 @@ bool World::due(Action& action, int notification) {
 
 void World::perform(Action action, const Notifier& notifier) {
     ++mDepth;
+    Finally done([&] { --mDepth; });
     const int slot = action.target % kCollections;
     switch (action.kind) {
     case Action::removeSelf:
@@ -322,10 +381,25 @@ void World::perform(Action action, const Notifier& notifier) {
     case Action::destroyManager:
         destroyManager();
         break;
+    case Action::throwFault:
+        throw FuzzFault{};
+    case Action::removeProperty: {
+        ZrParameter* target = notifier.parameter && isAlive(notifier.parameter)
+                                  ? notifier.parameter
+                                  : parameter(action.target);
+        if (target)
+            target->removeProperty(action.target % 2 ? L"x" : L"y");
+        break;
+    }
+    case Action::destroyCollection:
+        destroyCollection(slot);
+        break;
+    case Action::abandonCollection:
+        abandonCollection(slot);
+        break;
     default:
         break;
     }
-    --mDepth;
 }
 
 void World::checkInvariants() {
@@ -334,7 +408,10 @@ void World::checkInvariants() {
             for (const ZrParameter* listed : collection->getParameters())
                 ZR_FUZZ_CHECK(isAlive(listed));
 
+    for (const FuzzParameter* parameter : mAliveInOrder)
+        ZR_FUZZ_CHECK(!parameter->checker.hasPendingChange()); // every announced change closed
     ZR_FUZZ_CHECK(mPalette.updateLocks() == 0);
+    ZR_FUZZ_CHECK(mPalette.filterLocks() == 0);
     ZrParameterManager* manager = this->manager();
     if (!manager) {
         ZR_FUZZ_CHECK(mPalette.rows().empty());

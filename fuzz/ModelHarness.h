@@ -1,9 +1,10 @@
 // ModelHarness.h - the world of the stateful model fuzz target.
 //
 // Parameters, collections and a group collection from the testing library,
-// whose hooks answer as the input tells them, reactors that act while they are
-// told (add, remove or delete parameters, reactors and registrations, destroy
-// the manager), and a recording palette host that keeps the rows it was sent.
+// whose hooks answer (or throw) as the input tells them, reactors that act while
+// they are told (add, remove or delete parameters, properties, reactors and
+// registrations, destroy a collection or the manager, throw), and a recording
+// palette host that keeps the rows it was sent.
 // The World owns everything, resolves the input's small numbers to live
 // objects, and checks the invariants of the whole model after every step.
 #pragma once
@@ -12,6 +13,7 @@
 #include <zrparameter/testing/OwningCollection.h>
 #include <zrparameter/testing/TestGroupCollection.h>
 #include <zrparameter/testing/VetoingParameter.h>
+#include <zrparameter/testing/ZrParameterProtocolChecker.h>
 
 #include <array>
 #include <cstdint>
@@ -24,21 +26,37 @@ namespace ZrFuzz {
 
 class World;
 
-// A parameter whose life the world follows.
+// What plug-in code of the harness throws; the step that set it off catches it.
+struct FuzzFault {};
+
+// A parameter whose life the world follows. Its checker follows its changes;
+// while `throwing` is set, its validation hooks throw.
 class FuzzParameter : public ZrTest::VetoingParameter {
 public:
     FuzzParameter(ZrParameterCollection* owner, World& world);
     ~FuzzParameter() override;
+
+    Zrk::ErrorStatus validateName(const ZrString& newName, ZrString& errorMessage) override;
+    Zrk::ErrorStatus validateExpression(const ZrString& newExpression,
+                                        ZrString& errorMessage) override;
+
+    ZrParameterProtocolChecker checker;
+    bool throwing = false;
 
 private:
     World& mWorld;
 };
 
 // Makes FuzzParameters; what it owns it frees in the deletion hook and when it goes.
+// While `throwAfterDeletion` is set, the deletion hook throws once it freed them.
 class FuzzCollection : public ZrTest::OwningCollection {
 public:
     FuzzCollection(const wchar_t* name, World& world)
         : ZrTest::OwningCollection(name), mWorld(world) {}
+
+    Zrk::ErrorStatus deleteParametersInternal(const ZrArray<ZrParameter*>& parameters) override;
+
+    bool throwAfterDeletion = false;
 
 protected:
     ZrParameter* newParameter() override;
@@ -71,6 +89,10 @@ struct Action {
         registerCollection,
         unregisterCollection,
         destroyManager,
+        throwFault,
+        removeProperty,    // of the notifying parameter, or another
+        destroyCollection, // unregistered first, as its owner should
+        abandonCollection, // destroyed while registered
         kindCount
     };
     Kind kind = nothing;
@@ -166,7 +188,7 @@ public:
     void showErrorTaskDialog(Zrk::ErrorStatus, const ZrString&, const ZrString&) override {}
     void markInvalidCell() override {}
     bool isListControlDeleted() const override { return true; }
-    void setFilterLock(bool) override {}
+    void setFilterLock(bool lock) override { mFilterLocks += lock ? 1 : -1; }
     void refresh(bool) override { draw(); }
     bool IsVisible() const override { return true; }
     Zrk::ErrorStatus setPredefinedExpressions(const ZrArray<ZrString>&) override {
@@ -181,12 +203,14 @@ public:
     void draw() const;
     const std::set<const ZrParameter*>& rows() const { return mRows; }
     int updateLocks() const { return mUpdateLocks; }
+    int filterLocks() const { return mFilterLocks; }
 
 private:
     void readRow(const ZrParameter* parameter) const;
     World& mWorld;
     std::set<const ZrParameter*> mRows;
     int mUpdateLocks = 0;
+    int mFilterLocks = 0;
 };
 
 class World {
@@ -212,6 +236,8 @@ public:
     void createCollection(int slot);
     // Unregisters it as often as it is registered, then destroys it.
     void destroyCollection(int slot);
+    // Destroys it however often it is registered: the framework unregisters it.
+    void abandonCollection(int slot);
     void registerCollection(int slot);
     void unregisterCollection(int slot);
     void destroyManager();
@@ -232,6 +258,8 @@ public:
     void parameterBorn(FuzzParameter* parameter);
     void parameterDied(FuzzParameter* parameter);
     bool isAlive(const ZrParameter* parameter) const { return mAlive.count(parameter) != 0; }
+    // Throws FuzzFault when `asked`, unless the world is being taken down.
+    void throwIf(bool asked) const;
 
     // Runs `action` when it is due; false when it is not (spent, wrong
     // notification, too deeply nested, or the world is being taken down).
@@ -241,6 +269,7 @@ public:
     void checkInvariants();
 
 private:
+    int registrations(ZrParameterCollection* collection);
     std::array<std::unique_ptr<FuzzCollection>, kCollections> mCollections;
     // Whether the palette has every parameter of the collection: false once an
     // unregistration left it registered, until it is registered again.

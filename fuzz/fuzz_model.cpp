@@ -1,12 +1,15 @@
 // fuzz_model.cpp - random sequences of model operations, checked after each step.
 //
 // The input is a sequence of operations on up to three collections, their
-// parameters, a group collection, reactors that act while they are told, the
-// manager (register, unregister, activate, destroy, recreate) and a recording
-// palette. After every step the world checks that no collection lists a
-// parameter it deleted, that every parameter of a registered collection carries
-// the manager's parameter observer exactly once, and that the palette's rows
-// are the parameters of the registered collections; at the end everything is
+// parameters, a group collection, reactors that act while they are told (or
+// throw), hooks that throw, the manager (register, unregister, activate,
+// destroy, recreate) and a recording palette; a collection may be destroyed
+// with or without being unregistered first. A step ends with the harness's
+// exception or none. After every step the world checks that no collection lists
+// a parameter it deleted, that every parameter of a registered collection
+// carries the manager's parameter observer exactly once, that the palette's rows
+// are the parameters of the registered collections, that its locks are
+// released and that every announced change was closed; at the end everything is
 // taken down, and LeakSanitizer sees what stayed.
 #include "FuzzCheck.h"
 #include "ModelHarness.h"
@@ -121,8 +124,13 @@ void propertyStep(FuzzParameter& parameter, FuzzedDataProvider& input) {
     }
 }
 
-// 0 keeps what it is given, 1 refuses, 2 keeps all but the first.
+// 0 keeps what it is given, 1 refuses, 2 keeps all but the first, 3 throws;
+// 4 makes the deletion hook throw after it freed the parameters, 5 stops that.
 void chooseDeletionCheck(FuzzCollection& collection, int choice) {
+    if (choice >= 4) {
+        collection.throwAfterDeletion = choice == 4;
+        return;
+    }
     collection.checkAnswer = choice == 1 ? Zrk::statusNotApplicable : Zrk::statusOk;
     collection.onCheck = nullptr;
     if (choice == 2)
@@ -130,10 +138,12 @@ void chooseDeletionCheck(FuzzCollection& collection, int choice) {
             if (!parameters.isEmpty())
                 parameters.removeAt(0);
         };
+    if (choice == 3)
+        collection.onCheck = [](ZrArray<ZrParameter*>&) { throw ZrFuzz::FuzzFault{}; };
 }
 
 void step(World& world, FuzzedDataProvider& input) {
-    const int operation = input.ConsumeIntegralInRange(0, 27);
+    const int operation = input.ConsumeIntegralInRange(0, 29);
     const int slot = input.ConsumeIntegralInRange(0, World::kCollections - 1);
     FuzzCollection* collection = world.collection(slot);
     FuzzParameter* parameter = world.parameter(input.ConsumeIntegral<std::uint8_t>());
@@ -221,7 +231,14 @@ void step(World& world, FuzzedDataProvider& input) {
         if (parameter)
             parameter->veto = !parameter->veto;
         if (collection)
-            chooseDeletionCheck(*collection, input.ConsumeIntegralInRange(0, 2));
+            chooseDeletionCheck(*collection, input.ConsumeIntegralInRange(0, 5));
+        break;
+    case 28:
+        if (parameter)
+            parameter->throwing = !parameter->throwing;
+        break;
+    case 29:
+        world.abandonCollection(slot);
         break;
     case 18:
         if (parameter)
@@ -287,7 +304,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     World world;
     for (int steps = 0; steps < kMaxSteps && input.remaining_bytes() > 0; ++steps) {
-        step(world, input);
+        try {
+            step(world, input);
+        } catch (const ZrFuzz::FuzzFault&) { // reached the caller unchanged
+        }
         world.checkInvariants();
     }
     return 0;

@@ -18,7 +18,7 @@ Sample::Plugin* gPlugin = nullptr;
 // No exception may cross the C entry point: a start that throws is undone (the
 // plug-in's destructor unregisters what was registered) and answered as an error.
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
-    try {
+    return ZrRx::guardedEntry([&] {
         if (message == ZrRx::kInitAppMsg && !gPlugin) {
             auto plugin = std::make_unique<Sample::Plugin>();
             plugin->start();
@@ -26,8 +26,5 @@ ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
         } else if (message == ZrRx::kUnloadAppMsg && gPlugin) {
             delete std::exchange(gPlugin, nullptr); // unregisters first
         }
-        return ZrRx::kRetOK;
-    } catch (...) {
-        return ZrRx::kRetError;
-    }
+    });
 }

@@ -6,8 +6,7 @@
 // and a windowed host asks for the palette window to dock it.
 #include "QtPalette.h"
 
-#include <zrparameter/module/ZrModuleExport.h>
-#include <zrparameter/platform/ZrModuleMessages.h>
+#include <zrparameter/module/ZrPluginModule.h>
 
 namespace {
 
@@ -20,15 +19,12 @@ QtPalette& palette() {
 
 // No exception crosses the C entry point (making the palette allocates).
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
-    try {
+    return ZrRx::guardedEntry([&] {
         if (message == ZrRx::kInitAppMsg)
             ZrApParameterManagerESW::instance()->setHost(&palette());
         else if (message == ZrRx::kUnloadAppMsg)
             ZrApParameterManagerESW::instance()->setHost(nullptr);
-        return ZrRx::kRetOK;
-    } catch (...) {
-        return ZrRx::kRetError;
-    }
+    });
 }
 
 ZR_MODULE_EXPORT void zrPaletteSetCurrentRow(const ZrParameter* parameter) {

@@ -5,8 +5,7 @@
 // console host play the user: pick the row being edited, and choose a filter.
 #include "TextPalette.h"
 
-#include <zrparameter/module/ZrModuleExport.h>
-#include <zrparameter/platform/ZrModuleMessages.h>
+#include <zrparameter/module/ZrPluginModule.h>
 
 #include <cstdio>
 
@@ -21,17 +20,14 @@ TextPalette& palette() {
 
 // No exception crosses the C entry point (making the palette allocates).
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
-    try {
+    return ZrRx::guardedEntry([&] {
         if (message == ZrRx::kInitAppMsg)
             ZrApParameterManagerESW::instance()->setHost(&palette());
         else if (message == ZrRx::kUnloadAppMsg) {
             ZrApParameterManagerESW::instance()->setHost(nullptr);
             palette().detach(); // its code goes with the module
         }
-        return ZrRx::kRetOK;
-    } catch (...) {
-        return ZrRx::kRetError;
-    }
+    });
 }
 
 ZR_MODULE_EXPORT void zrPaletteSetCurrentRow(const ZrParameter* parameter) {

@@ -2,6 +2,8 @@
 #include <zrparameter/collections/ZrParameterCollection.h>
 
 #include <zrparameter/manager/ZrParameterManager.h>
+#include <zrparameter/manager/ZrParameterManagerReactor.h>
+#include <zrparameter/manager/ZrParameterObservers.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 #include "collections/ZrPointerSet.h"
@@ -78,6 +80,31 @@ void keepListed(ZrArray<ZrParameter*>& given, const ZrArray<ZrParameter*>& list)
     given.setLogicalLength(kept);
 }
 
+// A reactor threw and stopped the deletion after `heard` reactors from the front
+// heard of it, the thrower not counted. When the manager's observer was one of
+// them, it took the rows away: it puts back those of the parameters still listed.
+void keepRowsOfAStoppedDeletion(const ZrArray<ZrParameterCollectionReactor*>& reactors, int heard,
+                                ZrArray<ZrParameter*>& given, const ZrArray<ZrParameter*>& list) {
+    for (int i = 0; i < heard && i < reactors.length(); ++i)
+        if (auto* observer = dynamic_cast<ZrParameterCollectionObserver*>(reactors[i])) {
+            keepListed(given, list);
+            observer->parametersKept(given);
+            return;
+        }
+}
+
+// A reactor threw and stopped the addition of `parameter`, which is listed no more,
+// after `heard` reactors from the front heard of it, the thrower not counted. When the
+// manager's observer was one of them, it showed the parameter: it takes that back.
+void dropRowOfAStoppedAddition(const ZrArray<ZrParameterCollectionReactor*>& reactors, int heard,
+                               ZrParameter* parameter) {
+    for (int i = 0; i < heard && i < reactors.length(); ++i)
+        if (auto* observer = dynamic_cast<ZrParameterCollectionObserver*>(reactors[i])) {
+            observer->parameterNotAdded(parameter);
+            return;
+        }
+}
+
 // One deletion in progress on this thread. It learns whether its own collection's
 // hook ran while its reactors were told; another collection's hook says nothing
 // about this collection's list.
@@ -127,7 +154,8 @@ ZrParameterCollection::operator=(const ZrParameterCollection& other) = default;
 
 // A collection that its owner forgot to unregister leaves no pointer to itself in
 // the manager. Nothing of the derived object may be called any more, and its
-// parameters may be gone: the palette hears only their addresses.
+// parameters may be gone: the palette hears only their addresses, the manager's
+// reactors only the collection's.
 ZrParameterCollection::~ZrParameterCollection() {
     ZrReactorList::ownerGone(&mReactors);
     ZrReactorList::ownerGone(&mPropertyEnablers);
@@ -150,6 +178,14 @@ ZrParameterCollection::~ZrParameterCollection() {
         ZrApParameterManagerESW::instance()->deleteParameterDataInUI(mParameters);
     } catch (...) { // a destructor lets nothing out
     }
+    if (ZrParameterManager::mpParamManager != manager) // the palette destroyed it
+        return;
+    try {
+        ZrReactorList::tellAll(manager->mReactors, [&](ZrParameterManagerReactor& reactor) {
+            reactor.registeredCollectionDestroyed(this);
+        });
+    } catch (...) {
+    }
 }
 
 Zrk::ErrorStatus ZrParameterCollection::checkParametersForDeletion(ZrArray<ZrParameter*>&) {
@@ -169,11 +205,15 @@ Zrk::ErrorStatus ZrParameterCollection::addParameter(ZrParameter* parameter) {
     // those told before it were told of a parameter that is not listed after all.
     int told = 0;
     ZrScopeGuard unlist([&] {
-        for (int i = mParameters.length() - 1; told >= 0 && i >= 0; --i)
+        if (told < 0)
+            return;
+        for (int i = mParameters.length() - 1; i >= 0; --i)
             if (mParameters[i] == parameter) {
                 mParameters.removeAt(i);
-                return;
+                break;
             }
+        if (!mParameters.contains(parameter))
+            dropRowOfAStoppedAddition(mReactors, told - 1, parameter);
     });
     ZrReactorList::tellEach(
         mReactors,
@@ -202,12 +242,20 @@ void ZrParameterCollection::deleteParameters(const ZrArray<ZrParameter*>& parame
     // allocation fails between their walk and the hook.
     DeletedEntries entries(mParameters, given);
     Deletion deletion(this);
-    if (!ZrReactorList::tellEach(mReactors, [&](ZrParameterCollectionReactor& reactor) {
-            reactor.parametersToBeDeleted(given);
-        })) {
+    int told = 0; // -1 once a reactor destroyed the collection
+    ZrScopeGuard keepRows([&] {
+        if (told > 0)
+            keepRowsOfAStoppedDeletion(mReactors, told - 1, given, mParameters);
+    });
+    if (!ZrReactorList::tellEach(
+            mReactors,
+            [&](ZrParameterCollectionReactor& reactor) { reactor.parametersToBeDeleted(given); },
+            &told)) {
+        keepRows.dismiss();
         unlock.release();
         return;
     }
+    keepRows.dismiss();
     // A reactor that deleted some of them itself left them unlisted: they are
     // gone already and must not reach the hook twice.
     if (deletion.hookRan())

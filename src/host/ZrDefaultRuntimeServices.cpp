@@ -102,13 +102,35 @@ HMODULE openStringTable(const fs::path& file) {
 
 } // namespace
 
+namespace {
+
+// The built-in system registry with its module linker, freed at exit. Whatever
+// asks for it after that (a destructor of another static) hears there is none,
+// instead of reading a destroyed dictionary.
+class SystemRegistry {
+public:
+    SystemRegistry() { mDictionary.atPut(L"DynamicLinker", &mLinker); }
+    ~SystemRegistry() { sGone = true; }
+    SystemRegistry(const SystemRegistry&) = delete;
+    SystemRegistry& operator=(const SystemRegistry&) = delete;
+
+    static ZrRxDictionary* get() {
+        if (sGone)
+            return nullptr;
+        static SystemRegistry registry;
+        return &registry.mDictionary;
+    }
+
+private:
+    static constinit inline bool sGone = false;
+    ZrRxDynamicLinker mLinker;
+    ZrRxDictionary mDictionary;
+};
+
+} // namespace
+
 ZrRxDictionary* DefaultRuntimeServices::systemRegistry() {
-    static ZrRxDictionary* registry = [] {
-        auto* dictionary = new ZrRxDictionary();
-        dictionary->atPut(L"DynamicLinker", new ZrRxDynamicLinker());
-        return dictionary;
-    }();
-    return registry;
+    return SystemRegistry::get();
 }
 
 bool DefaultRuntimeServices::isModuleLoaded(const wchar_t* moduleName) {

@@ -42,6 +42,20 @@ bool tell(const ZrArray<ZrParameterManagerReactor*>& reactors,
 
 // What an operation answers when a reactor destroyed the manager before it was done.
 constexpr Zrk::ErrorStatus kManagerGone = Zrk::statusInvalidInput;
+// What it answers when a reactor destroyed the collection it was told of.
+constexpr Zrk::ErrorStatus kCollectionGone = Zrk::statusInvalidInput;
+
+// Learns whether `collection` is destroyed while the manager's reactors hear of it:
+// its destructor ends the walks of its reactor list, and this record is one.
+class CollectionWatch {
+public:
+    explicit CollectionWatch(const ZrParameterCollection* collection)
+        : mWalk(&collection->reactors()) {}
+    bool gone() const { return mWalk.next < 0; }
+
+private:
+    ZrReactorList::Walk mWalk;
+};
 
 // Palette hosts may answer these two values in place of a filter object.
 bool isReservedFilterValue(const ZrParameterFilter* filter) {
@@ -149,8 +163,11 @@ Zrk::ErrorStatus ZrParameterManager::registerCollection(ZrParameterCollection* c
         return Zrk::statusNullArgument;
     if (!mpCollectionObserver)
         mpCollectionObserver = sharedCollectionObserver();
+    const CollectionWatch watch(collection);
     if (!tell(mReactors, &ZrParameterManagerReactor::collectionToBeRegistered, collection))
         return kManagerGone;
+    if (watch.gone())
+        return kCollectionGone;
     mCollections.append(collection);
     ZrScopeGuard undo(
         [&] { undoRegistration(mCollections, mpCollectionObserver, mpESWFrame, collection); });
@@ -187,8 +204,11 @@ void ZrParameterManager::fillPalette(ZrParameterCollection* collection, CImageLi
 Zrk::ErrorStatus ZrParameterManager::unRegisterCollection(ZrParameterCollection* collection) {
     if (!collection)
         return Zrk::statusNullArgument;
+    const CollectionWatch watch(collection);
     if (!tell(mReactors, &ZrParameterManagerReactor::collectionToBeUnregistered, collection))
         return kManagerGone;
+    if (watch.gone()) // its destructor unregistered it
+        return kCollectionGone;
     const bool listed = ZrReactorList::removeListed(mCollections, collection) == Zrk::statusOk;
     collection->removeReactor(mpCollectionObserver);
     ZrPaletteCall::call(
@@ -204,8 +224,11 @@ Zrk::ErrorStatus ZrParameterManager::unRegisterCollection(ZrParameterCollection*
 Zrk::ErrorStatus ZrParameterManager::setActiveCollection(ZrParameterCollection* collection) {
     if (!collection)
         return Zrk::statusNullArgument;
+    const CollectionWatch watch(collection);
     if (!tell(mReactors, &ZrParameterManagerReactor::activeCollectionToBeSwitched, collection))
         return kManagerGone;
+    if (watch.gone())
+        return kCollectionGone;
     ZrParameterCollection* const previous = std::exchange(mpActiveCollection, collection);
     ZrScopeGuard undo([&] { // the palette that threw shows the previous one again
         mpActiveCollection = previous;

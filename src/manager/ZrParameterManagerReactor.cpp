@@ -11,4 +11,5 @@ void ZrParameterManagerReactor::groupCollectionToBeRegistered(ZrParameterGroupCo
 void ZrParameterManagerReactor::groupCollectionRegistered(ZrParameterGroupCollection*) {}
 void ZrParameterManagerReactor::groupCollectionToBeUnregistered(ZrParameterGroupCollection*) {}
 void ZrParameterManagerReactor::groupCollectionUnregistered(ZrParameterGroupCollection*) {}
+void ZrParameterManagerReactor::registeredCollectionDestroyed(const ZrParameterCollection*) {}
 ZrParameterManagerReactor::~ZrParameterManagerReactor() = default;

@@ -74,4 +74,24 @@ void ZrParameterCollectionObserver::parametersToBeDeleted(const ZrArray<ZrParame
     });
 }
 
+void ZrParameterCollectionObserver::parametersKept(const ZrArray<ZrParameter*>& parameters) {
+    onPalette([&](IZrApParameterManagerESWHost& palette) {
+        if (!palette.isListControlDeleted() || !palette.IsVisible())
+            return;
+        for (ZrParameter* parameter : parameters)
+            palette.addParameterDataInUI(parameter, 1);
+    });
+}
+
+void ZrParameterCollectionObserver::parameterNotAdded(ZrParameter* parameter) {
+    parameter->removeReactor(&mParameterObserver);
+    onPalette([&](IZrApParameterManagerESWHost& palette) {
+        if (!palette.isListControlDeleted())
+            return;
+        ZrArray<ZrParameter*> row;
+        row.append(parameter);
+        palette.deleteParameterDataInUI(row);
+    });
+}
+
 ZrParameterCollectionObserver::~ZrParameterCollectionObserver() = default;

@@ -3,6 +3,7 @@
 
 #include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/module/ZrModuleState.h>
+#include <zrparameter/module/ZrPluginModule.h>
 #include <zrparameter/platform/ZrHost.h>
 #include <zrparameter/platform/ZrRxDictionary.h>
 #include <zrparameter/platform/ZrRxDynamicLinker.h>
@@ -38,13 +39,10 @@ void load(void* applicationHandle) {
 
 // A C entry point lets no exception through: the host hears kRetError instead.
 int zrrxEntryPoint(int message, void* applicationHandle) {
-    try {
+    return ZrRx::guardedEntry([&] {
         if (message == ZrRx::kInitAppMsg)
             load(applicationHandle);
         else if (message == ZrRx::kUnloadAppMsg)
             ZrParameterManager::destroy();
-        return ZrRx::kRetOK;
-    } catch (...) {
-        return ZrRx::kRetError;
-    }
+    });
 }

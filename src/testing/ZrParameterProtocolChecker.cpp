@@ -101,3 +101,7 @@ void ZrParameterProtocolChecker::groupsChanged(ZrParameter* parameter,
     if (!same)
         violation("groupsChanged passed another list than the parameter's own");
 }
+
+void ZrParameterProtocolChecker::registeredCollectionDestroyed(const ZrParameterCollection*) {
+    violation("a collection was destroyed while still registered with the manager");
+}

@@ -122,6 +122,9 @@ void ThrowingReactor::changeFailed(Zrk::ErrorStatus, const ZrString&, const ZrSt
 void ThrowingReactor::groupsChanged(ZrParameter*, const ZrArray<short>&) {
     throwPoint();
 }
+void ThrowingReactor::parameterAdded(ZrParameter*) {
+    throwPoint();
+}
 void ThrowingReactor::parametersToBeDeleted(const ZrArray<ZrParameter*>&) {
     throwPoint();
 }
@@ -255,10 +258,10 @@ std::vector<std::string> World::check() {
     }
     // A palette that refused to remove rows keeps them; it must still show every
     // registered parameter.
-    expect(palette.refusedRemoval ? std::includes(palette.rows.begin(), palette.rows.end(),
-                                                  registeredParameters.begin(),
-                                                  registeredParameters.end())
-                                  : palette.rows == registeredParameters,
+    expect(palette.refusedRemoval
+               ? std::includes(palette.rows.begin(), palette.rows.end(),
+                               registeredParameters.begin(), registeredParameters.end())
+               : palette.rows == registeredParameters,
            "the palette rows differ from the registered parameters");
     return broken;
 }

@@ -78,6 +78,7 @@ public:
     void propertyToBeChanged(ZrParameter*, const ZrParameterProperty*) override;
     void changeFailed(Zrk::ErrorStatus, const ZrString&, const ZrString&) override;
     void groupsChanged(ZrParameter*, const ZrArray<short>&) override;
+    void parameterAdded(ZrParameter*) override;
     void parametersToBeDeleted(const ZrArray<ZrParameter*>&) override;
     void collectionToBeRegistered(ZrParameterCollection*) override;
     void activeCollectionSwitched(ZrParameterCollection*) override;

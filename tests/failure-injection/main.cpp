@@ -5,8 +5,11 @@
 // check the session through the public interface (World::check), that the fault
 // reached the caller as what was thrown, and that the session leaks nothing
 // once it is torn down. The sweep of a scenario ends at the first N that the
-// operation does not reach. Usage: zrfault_sweep [seconds] (default 120); the
-// sweep stops, passing, when the time is up. Exit status: the number of faults.
+// operation does not reach. Usage: zrfault_sweep [seconds [scenario]] (default
+// 120 seconds, every scenario); the sweep stops, passing, when the time is up.
+// Exit status: the number of faults. With ZRFAULT_END_EARLY set, each child ends
+// right after its first run of the scenario, before it cleans up, as a child that
+// crashes would: what it leaves is the parent's to remove.
 // zrfault_sweep --one SCENARIO allocation|throw N replays one point in-process.
 #include "FaultInjection.h"
 #include "World.h"
@@ -45,10 +48,15 @@ struct Scenario {
 // the host keeps every table it read.
 // The folder is this process's own: the host refuses a module in a folder that
 // every user may write to, as the system's temporary folder is.
+// The parent removes a child's folder once the child ended, however it ended.
+std::filesystem::path folderOf(pid_t process) {
+    return std::filesystem::temp_directory_path() / ("zrfault-" + std::to_string(process));
+}
+
 std::filesystem::path freshStringTable() {
     namespace fs = std::filesystem;
     static int runs = 0;
-    const fs::path folder = fs::temp_directory_path() / ("zrfault-" + std::to_string(getpid()));
+    const fs::path folder = folderOf(getpid());
     fs::create_directory(folder);
     fs::permissions(folder, fs::perms::owner_all);
     return folder / ("table-" + std::to_string(++runs) + ".dll");
@@ -120,6 +128,30 @@ const Scenario kScenarios[] = {
          w.a.deleteParameters(listOf({w.a.parameter(0), w.a.parameter(2)}));
      }},
     {"collection deletes all", [](World& w) { w.b.deleteParameters(w.b.getParameters()); }},
+    {"deletion with a reactor after the palette's",
+     [](World& w) {
+         // Listed after the manager's observer, which took the rows away before it throws.
+         struct Attached {
+             ZrParameterCollection& collection;
+             FaultInjection::ThrowingReactor late;
+             ~Attached() { collection.removeReactor(&late); }
+         } attached{w.a, {}};
+         w.a.addReactor(&attached.late);
+         w.a.deleteParameters(listOf({w.a.parameter(0), w.a.parameter(1)}));
+     }},
+    {"addition with a reactor after the palette's",
+     [](World& w) {
+         // Listed after the manager's observer, which showed the parameter before it throws.
+         struct Attached {
+             ZrParameterCollection& collection;
+             FaultInjection::ThrowingReactor late;
+             ~Attached() { collection.removeReactor(&late); }
+         } attached{w.a, {}};
+         w.a.addReactor(&attached.late);
+         ZrParameter* created = nullptr;
+         if (w.a.createParameterInternal(created) == Zrk::statusOk)
+             w.a.addParameter(created);
+     }},
     {"manager deleteParameters",
      [](World& w) {
          w.manager().deleteParameters(
@@ -168,6 +200,8 @@ int runOnce(const Scenario& scenario, Kind kind, long n) {
     { // the first run builds what lives for the whole process (the bridge, singletons)
         World warmUp;
         scenario.run(warmUp);
+        if (std::getenv("ZRFAULT_END_EARLY"))
+            std::_Exit(kNotReached);
         scenario.verify();
     }
     const long liveBefore = FaultInjection::liveAllocations();
@@ -216,7 +250,10 @@ int main(int argc, char** argv) {
                           std::chrono::seconds(argc > 1 ? std::atoi(argv[1]) : 120);
     int faults = 0;
     long points = 0;
-    for (const Scenario& scenario : kScenarios)
+    const std::string only = argc > 2 ? argv[2] : "";
+    for (const Scenario& scenario : kScenarios) {
+        if (!only.empty() && only != scenario.name)
+            continue;
         for (Kind kind : {Kind::Allocation, Kind::Throw})
             for (long n = 1;; ++n) {
                 if (std::chrono::steady_clock::now() > deadline) {
@@ -229,6 +266,8 @@ int main(int argc, char** argv) {
                     std::exit(runOnce(scenario, kind, n)); // exit, so that LeakSanitizer looks
                 int status = 0;
                 waitpid(child, &status, 0);
+                std::error_code unused; // there is none for most scenarios
+                std::filesystem::remove_all(folderOf(child), unused);
                 const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
                 if (code == kNotReached)
                     break;
@@ -241,6 +280,7 @@ int main(int argc, char** argv) {
                                      kind == Kind::Allocation ? "allocation" : "throw", n, status);
                 }
             }
+    }
     std::printf("%ld failure points, %d faults\n", points, faults);
     return faults;
 }

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -152,3 +153,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A manager reactor that destroys the collection it is told of, before the
+// manager lists, unlists or activates it: the operation stops and keeps no
+// pointer to it.
+TEST_F(LifetimeTest, ACollectionDestroyedByAReactorBeforehandIsNeitherListedNorActive) {
+    struct Case {
+        const char* what;
+        std::function<void(ZrParameterManager&, OwningCollection*)> before;
+        std::function<Zrk::ErrorStatus(ZrParameterManager&, OwningCollection*)> operation;
+    } cases[] = {
+        {"register", [](auto&, auto*) {},
+         [this](auto& m, auto* c) { return m.registerCollection(c, images); }},
+        {"unregister", [this](auto& m, auto* c) { m.registerCollection(c, images); },
+         [](auto& m, auto* c) { return m.unRegisterCollection(c); }},
+        {"activate", [](auto&, auto*) {},
+         [](auto& m, auto* c) { return m.setActiveCollection(c); }},
+    };
+    struct Destroyer : ZrParameterManagerReactor {
+        std::unique_ptr<OwningCollection> doomed;
+        void collectionToBeRegistered(ZrParameterCollection*) override { doomed.reset(); }
+        void collectionToBeUnregistered(ZrParameterCollection*) override { doomed.reset(); }
+        void activeCollectionToBeSwitched(ZrParameterCollection*) override { doomed.reset(); }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Destroyer destroyer;
+        destroyer.doomed = std::make_unique<OwningCollection>(L"D");
+        OwningCollection* collection = destroyer.doomed.get();
+        c.before(manager(), collection);
+        manager().addReactor(&destroyer);
+
+        EXPECT_EQ(c.operation(manager(), collection), Zrk::statusInvalidInput);
+
+        EXPECT_EQ(destroyer.doomed, nullptr);
+        EXPECT_THAT(items(manager().getCollections()), IsEmpty());
+        EXPECT_EQ(manager().getActiveCollection(), nullptr);
+        manager().removeReactor(&destroyer);
+    }
+}

@@ -1,12 +1,16 @@
 #include <zrparameter/testing/ZrParameterProtocolChecker.h>
 
+#include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/model/ZrParameterProperty.h>
+#include <zrparameter/testing/ListingCollection.h>
+#include <zrparameter/testing/RecordingPaletteHost.h>
 #include <zrparameter/testing/TestParameter.h>
 #include <zrparameter/testing/TestProperty.h>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using ZrTest::TestParameter;
 
@@ -126,5 +130,36 @@ TEST(ProtocolCheckerTest, CatchesBrokenNotificationSequences) {
         checker.reset();
         EXPECT_TRUE(checker.isClean());
         EXPECT_FALSE(checker.hasPendingChange());
+    }
+}
+
+// The framework takes a collection destroyed while registered off its lists; the
+// checker, attached to the manager, names the owner's fault. Unregistered first,
+// the collection goes unremarked.
+TEST(ProtocolCheckerTest, ReportsACollectionDestroyedWhileStillRegistered) {
+    ZrTest::RecordingPaletteHost palette;
+    ZrTest::ScopedPaletteHost installed(palette);
+    CImageList images;
+    for (const bool unregisterFirst : {false, true}) {
+        SCOPED_TRACE(unregisterFirst ? "unregistered first" : "left registered");
+        ZrParameterManager& manager = ZrParameterManager::getInstance();
+        ZrParameterProtocolChecker checker;
+        manager.addReactor(&checker);
+        auto collection = std::make_unique<ZrTest::ListingCollection>(L"Forgotten");
+        manager.registerCollection(collection.get(), images);
+        if (unregisterFirst)
+            manager.unRegisterCollection(collection.get());
+
+        collection.reset();
+
+        if (unregisterFirst) {
+            EXPECT_TRUE(checker.isClean());
+        } else {
+            ASSERT_EQ(checker.violations().size(), 1u);
+            EXPECT_EQ(checker.violations()[0],
+                      "a collection was destroyed while still registered with the manager");
+        }
+        EXPECT_TRUE(manager.getCollections().isEmpty());
+        ZrParameterManager::destroy();
     }
 }

@@ -1,20 +1,17 @@
 // PluginModules.cpp - the plug-in modules a host program has loaded.
 #include "PluginModules.h"
 
+#include "Startup.h"
+
 #include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrModuleMessages.h>
 
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-using EntryPoint = int (*)(int, void*);
-
-} // namespace
 
 PluginModules::~PluginModules() {
     unloadAll();
@@ -73,6 +70,16 @@ bool PluginModules::load(const std::string& file, ZrHost::NamesWithFolders paths
         ZrOs::closeLibrary(handle); // none of its code has run but its static initialisers
         why = "it exports no zrrxEntryPoint of its own";
         return false;
+    }
+    // A plug-in need not export a version; one that does is held to it, before
+    // any of its code but its static initialisers has run.
+    if (const auto version =
+            reinterpret_cast<ApiVersion>(ZrOs::findOwnSymbol(handle, "zrrxGetApiVersion"))) {
+        if (std::string mismatch = interfaceVersionMismatch(version); !mismatch.empty()) {
+            ZrOs::closeLibrary(handle);
+            why = "it has " + std::move(mismatch);
+            return false;
+        }
     }
     int answer = ZrRx::kRetOK;
     try { // a C entry point should let nothing out; one that does is not started

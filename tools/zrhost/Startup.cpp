@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using ApiVersion = int (*)(int);
-
 // The folder of the running program; the build tree keeps the modules there.
 // Unknown when the system cannot say (no /proc): then there is no default
 // folder at all, rather than one taken from the current folder.
@@ -76,6 +74,17 @@ std::vector<std::string> ignoredEnvironmentFolders() {
     return warnings;
 }
 
+std::string interfaceVersionMismatch(ApiVersion version) {
+    const auto answer = static_cast<std::uint32_t>(version(Console::processId()));
+    version(0); // a zero ends the handshake
+    if (answer == ZrRx::kApiVersion)
+        return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "interface version 0x%x, expected 0x%x",
+                  static_cast<unsigned>(answer), static_cast<unsigned>(ZrRx::kApiVersion));
+    return text;
+}
+
 EntryPoint startFramework() {
     // The program links the library, so this finds the copy already loaded; the
     // build names its file (zrparameter.dll, libzrparameter.so.0.2, ...).
@@ -92,16 +101,13 @@ EntryPoint startFramework() {
         std::fprintf(stderr, "zrhost: %s is not a ZrParameter module\n", ZRHOST_LIBRARY_FILE);
         return nullptr;
     }
-    const int answer = version(Console::processId());
-    version(0); // a zero ends the handshake, so a later loader starts afresh
-    if (static_cast<std::uint32_t>(answer) != ZrRx::kApiVersion) {
-        std::fprintf(stderr, "zrhost: interface version 0x%x, expected 0x%x\n",
-                     static_cast<unsigned>(answer), static_cast<unsigned>(ZrRx::kApiVersion));
+    if (const std::string mismatch = interfaceVersionMismatch(version); !mismatch.empty()) {
+        std::fprintf(stderr, "zrhost: %s\n", mismatch.c_str());
         return nullptr;
     }
     entry(ZrRx::kInitAppMsg, library);
     std::printf("zrhost: ZrParameter module loaded, interface version 0x%x\n",
-                static_cast<unsigned>(answer));
+                static_cast<unsigned>(ZrRx::kApiVersion));
     return entry;
 }
 

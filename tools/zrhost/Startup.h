@@ -12,6 +12,13 @@
 #include <vector>
 
 using EntryPoint = int (*)(int, void*);
+using ApiVersion = int (*)(int);
+
+// Asks a module's zrrxGetApiVersion for its interface version and ends the
+// handshake, so that a later loader starts afresh. Empty when it is this host's
+// (ZrRx::kApiVersion); otherwise says which one the module has instead. The
+// framework's and every plug-in's version that exports one are checked by it.
+std::string interfaceVersionMismatch(ApiVersion version);
 
 // The module folders as a list in the system's own form: those of
 // --module-path, made absolute, or else the program's own folder and the

@@ -62,8 +62,9 @@ public:
 /// not own its reactors or property enablers either. The manager only points to a
 /// registered collection, so unregister it (ZrParameterManager::unRegisterCollection())
 /// before destroying it. One destroyed while registered is taken off the manager's
-/// list (and is no longer active) without any notification; the palette drops its
-/// rows.
+/// list (and is no longer active) without the registration notifications; the palette
+/// drops its rows, and the manager's reactors hear of the misuse
+/// (ZrParameterManagerReactor::registeredCollectionDestroyed()).
 ///
 /// Parameters are created through ZrParameterManager::createParameter(), which asks the
 /// active collection's createParameterInternal(), and listed by addParameter(); see

@@ -2,7 +2,8 @@
 /// ZrDefaultRuntimeServices.h - the built-in host's runtime services.
 ///
 /// The system registry holds one module linker (a ZrRxDynamicLinker that records
-/// registrations) under "DynamicLinker". isModuleLoaded and loadModule load
+/// registrations) under "DynamicLinker"; both are freed when the process exits, and
+/// systemRegistry() answers null from then on. isModuleLoaded and loadModule load
 /// runtime-extension modules as ZrModuleLoader.h describes.
 ///
 /// loadLibrary stands for LoadLibraryExW with resource modules. A name with a

@@ -42,6 +42,11 @@ public:
     /// ZrParameterManager::unregisterParameterGroupCollection() has cleared it; not sent
     /// for a null argument.
     virtual void groupCollectionUnregistered(ZrParameterGroupCollection* groupCollection);
+    /// A collection was destroyed while registered, which is its owner's fault: unregister
+    /// a collection before destroying it. The framework has taken it off its lists
+    /// already and tells this from the collection's destructor, so `collection` is an
+    /// address only, never to be used, and nothing the reactor throws gets out.
+    virtual void registeredCollectionDestroyed(const ZrParameterCollection* collection);
     /// Remove the reactor from the manager before deleting it.
     virtual ~ZrParameterManagerReactor();
 };

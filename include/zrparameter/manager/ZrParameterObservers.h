@@ -53,6 +53,16 @@ public:
     /// palette answers true to isListControlDeleted(); otherwise, and while no palette
     /// host is installed, nothing is sent. The parameter observer stays attached.
     void parametersToBeDeleted(const ZrArray<ZrParameter*>& parameters) override;
+    /// A deletion was stopped by a reactor told after this observer that threw: the
+    /// palette gets back the rows parametersToBeDeleted() took out, those of
+    /// `parameters` (the ones still listed) through addParameterDataInUI(parameter, 1),
+    /// when the palette answers true to isListControlDeleted() and IsVisible().
+    void parametersKept(const ZrArray<ZrParameter*>& parameters);
+    /// An addition was stopped by a reactor told after this observer that threw, and
+    /// `parameter` is listed no more: it loses the parameter observer again and leaves
+    /// the palette (deleteParameterDataInUI() of it alone, when the palette answers true
+    /// to isListControlDeleted()).
+    void parameterNotAdded(ZrParameter* parameter);
     /// Destroys the embedded parameter observer.
     ~ZrParameterCollectionObserver() override;
 

@@ -32,7 +32,12 @@ class ZrParameterValueSet;
 ///   is not applied (strong); a reactor that throws while the outcome is told keeps no
 ///   other from hearing it;
 /// - a collection never lists a parameter that its deletion hook was handed, also when
-///   the hook throws after freeing some; the palette's update and filter locks are
+///   the hook throws after freeing some; a reactor that throws while a deletion is
+///   announced stops it, and the palette gets back the rows that the manager's observer
+///   had already taken out, so its rows stay those of the registered parameters; a
+///   parameter whose addition a reactor stopped leaves the palette again; a
+///   collection destroyed while registered is taken off the manager's lists and its
+///   rows out of the palette; the palette's update and filter locks are
 ///   released; a registration, an addition, a new active collection or group
 ///   collection that an exception cuts short is undone (strong);
 /// - a manager whose palette failed to initialise tries again at its next use;

@@ -7,13 +7,18 @@
 ///
 /// @code
 /// ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void* applicationHandle) {
-///     if (message == ZrRx::kInitAppMsg)
-///         return startPlugin();   // ZrRx::kRetOK, or an error code of your own
-///     if (message == ZrRx::kUnloadAppMsg)
-///         stopPlugin();
-///     return ZrRx::kRetOK;
+///     return ZrRx::guardedEntry([&] {
+///         if (message == ZrRx::kInitAppMsg)
+///             return startPlugin(); // ZrRx::kRetOK, or an error code of your own
+///         if (message == ZrRx::kUnloadAppMsg)
+///             stopPlugin();
+///         return ZrRx::kRetOK;
+///     });
 /// }
 /// @endcode
+///
+/// No exception may cross the C entry point: ZrRx::guardedEntry() answers
+/// ZrRx::kRetError for one, so a start that throws reads as a start that failed.
 ///
 /// On the load message (ZrRx::kInitAppMsg) the plug-in creates its collections
 /// and, if it has one, its group collection, and hands them to the manager:
@@ -50,3 +55,26 @@
 
 #include <zrparameter/module/ZrModuleExport.h>
 #include <zrparameter/platform/ZrModuleMessages.h>
+
+#include <type_traits>
+
+namespace ZrRx {
+
+/// Runs `body`, the work of a module's zrrxEntryPoint, and lets no exception out.
+/// Answers what `body` answers (an int), or ZrRx::kRetOK when it answers nothing;
+/// ZrRx::kRetError when it throws anything, std::bad_alloc included. What `body`
+/// had done before it threw, it undoes itself (its scope guards and destructors).
+template <typename Body> int guardedEntry(Body&& body) noexcept {
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
+            body();
+            return kRetOK;
+        } else {
+            return body();
+        }
+    } catch (...) {
+        return kRetError;
+    }
+}
+
+} // namespace ZrRx

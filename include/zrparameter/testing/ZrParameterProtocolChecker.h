@@ -6,9 +6,12 @@
 /// palette and observers rely on: a change announced without its "to be changed",
 /// a second announcement before the first was settled, a refusal that reports
 /// statusOk, or a change that did not really land (a setNameInternal override
-/// that forgot to store the name, say). Nothing is thrown; read violations().
+/// that forgot to store the name, say). Attached to the manager as well, it also
+/// records a collection destroyed while still registered. Nothing is thrown; read
+/// violations().
 #pragma once
 
+#include <zrparameter/manager/ZrParameterManagerReactor.h>
 #include <zrparameter/model/ZrParameterReactor.h>
 
 #include <string>
@@ -18,8 +21,10 @@
 ///
 /// Attach it with ZrParameter::addReactor() like any reactor (it stays yours), run the
 /// operations of your parameter type, then read violations(). One checker follows one
-/// change at a time, so attach it to the parameters of one test at a time.
-class ZrParameterProtocolChecker : public ZrParameterReactor {
+/// change at a time, so attach it to the parameters of one test at a time. Attach it to
+/// the manager too (ZrParameterManager::addReactor(), removeReactor() before it goes) to
+/// catch a collection that its owner destroys without unregistering it.
+class ZrParameterProtocolChecker : public ZrParameterReactor, public ZrParameterManagerReactor {
 public:
     /// @{
     /// Opens or settles the pending change, recording a violation when the order is
@@ -35,6 +40,8 @@ public:
     void groupsToBeChanged(ZrParameter* parameter, const ZrArray<short>& groupNameIndexes) override;
     void groupsChanged(ZrParameter* parameter, const ZrArray<short>& groupNameIndexes) override;
     /// @}
+    /// Records the misuse of a collection destroyed while still registered.
+    void registeredCollectionDestroyed(const ZrParameterCollection* collection) override;
 
     /// One readable line per violation, in the order found.
     const std::vector<std::string>& violations() const { return mViolations; }

@@ -7,8 +7,7 @@
 #include "MyCollection.h"
 
 #include <zrparameter/manager/ZrParameterManager.h>
-#include <zrparameter/module/ZrModuleExport.h>
-#include <zrparameter/platform/ZrModuleMessages.h>
+#include <zrparameter/module/ZrPluginModule.h>
 
 namespace {
 
@@ -31,10 +30,12 @@ void stop() {
 
 } // namespace
 
+// No exception may cross the C entry point: the host hears ZrRx::kRetError instead.
 ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
-    if (message == ZrRx::kInitAppMsg && !gCollection)
-        start();
-    else if (message == ZrRx::kUnloadAppMsg && gCollection)
-        stop();
-    return ZrRx::kRetOK;
+    return ZrRx::guardedEntry([&] {
+        if (message == ZrRx::kInitAppMsg && !gCollection)
+            start();
+        else if (message == ZrRx::kUnloadAppMsg && gCollection)
+            stop();
+    });
 }
