@@ -32,8 +32,6 @@ using ZrTest::AcceptingParameter;
 using ZrTest::ListingCollection;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 11;
-
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -108,31 +106,40 @@ double flatSetPass(const Pool& pool, const ZrArray<ZrParameter*>& doomed) {
     return spent;
 }
 
-void acrossCollections() {
-    const Pool pool(200000, false);
+// How much each part measures: the full run, or a brief one that only shows the
+// benchmark still works.
+struct Extent {
+    int acrossCount;
+    std::vector<int> collectionCounts;
+    int rounds;
+    int deletedPerSample; // so many parameters, in as many deletions as that takes
+};
+
+void acrossCollections(const Extent& extent) {
+    const Pool pool(extent.acrossCount, false);
     const ZrArray<ZrParameter*> doomed = pool.randomHalf();
     managerDeletion(pool, doomed);
     flatSetPass(pool, doomed);
     std::vector<double> ratios, flat;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < extent.rounds; ++round) {
         const double manager = managerDeletion(pool, doomed);
         flat.push_back(flatSetPass(pool, doomed));
         ratios.push_back(manager / flat.back());
     }
     ZrParameterManager::destroy();
-    std::printf("deletion across %d collections, 2e5 parameters, a random half: flat-set pass "
+    std::printf("deletion across %d collections, %d parameters, a random half: flat-set pass "
                 "%.1f ns per parameter, manager/flat %.2f\n",
-                kCollections, median(flat) * 1e9 / pool.size(), median(ratios));
+                kCollections, pool.size(), median(flat) * 1e9 / pool.size(), median(ratios));
     std::printf("ratio deletion_across_collections %.2f\n", median(ratios));
 }
 
 // ns per parameter of one collection's deleteParameters of a random half.
-double collectionDeletion(int count, bool spaced) {
+double collectionDeletion(int count, bool spaced, const Extent& extent) {
     const Pool pool(count, spaced);
     const ZrArray<ZrParameter*> doomed = pool.randomHalf();
-    const int repeats = std::max(1, 2000000 / count);
+    const int repeats = std::max(1, extent.deletedPerSample / count);
     std::vector<double> samples;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < extent.rounds; ++round) {
         double spent = 0.0;
         for (int r = 0; r < repeats; ++r) {
             ListingCollection collection(L"bench");
@@ -147,30 +154,34 @@ double collectionDeletion(int count, bool spaced) {
     return median(samples) * 1e9 / count;
 }
 
-void perCollection() {
+void perCollection(const Extent& extent) {
     for (bool spaced : {false, true}) {
         const char* pattern = spaced ? "spaced" : "back_to_back";
         std::printf("collection deletion of a random half, %s, ns per parameter:", pattern);
         double first = 0.0, last = 0.0;
-        for (int count : {1000, 10000, 100000, 1000000}) {
-            last = collectionDeletion(count, spaced);
-            if (count == 1000)
+        for (int count : extent.collectionCounts) {
+            last = collectionDeletion(count, spaced, extent);
+            if (first == 0.0)
                 first = last;
             std::printf(" %.1f", last);
         }
-        std::printf(" (1e3 .. 1e6)\n");
+        std::printf(" (%d .. %d parameters)\n", extent.collectionCounts.front(),
+                    extent.collectionCounts.back());
         std::printf("ratio collection_deletion_growth_%s %.2f\n", pattern, last / first);
     }
 }
 
 } // namespace
 
-// "across" or "collection" runs that part only.
+// "across" or "collection" runs that part only; "brief" runs both at small sizes.
 int main(int argc, char** argv) {
     const std::string part = argc > 1 ? argv[1] : "";
+    const Extent extent = part == "brief"
+                              ? Extent{2000, {1000, 10000}, 3, 20000}
+                              : Extent{200000, {1000, 10000, 100000, 1000000}, 11, 2000000};
     if (part != "collection")
-        acrossCollections();
+        acrossCollections(extent);
     if (part != "across")
-        perCollection();
+        perCollection(extent);
     return 0;
 }
