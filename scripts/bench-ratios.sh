@@ -15,13 +15,16 @@ out=$build/bench-ratios
 jobs=$(($(nproc) < 6 ? $(nproc) : 6))
 
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=ON \
-  >/dev/null
-targets=(zrreactor_ratios zrdeletion_ratios zrmemory_ratios zrparameter_bench)
-known_targets=$(cmake --build "$build" --target help)
-[[ $known_targets == *zrqtpalette_bench* ]] && targets+=(zrqtpalette_bench)
-cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
 mkdir -p "$out"
+log=$out/build.log
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_TESTS=OFF \
+  -DZR_BUILD_BENCH=ON && targets=(zrreactor_ratios zrdeletion_ratios zrmemory_ratios zrparameter_bench) &&
+  known_targets=$(cmake --build "$build" --target help) &&
+  { [[ $known_targets != *zrqtpalette_bench* ]] || targets+=(zrqtpalette_bench); } &&
+  cmake --build "$build" -j "$jobs" --target "${targets[@]}"; } >"$log" 2>&1; then
+  cat "$log"
+  exit 2
+fi
 bin=$build/bin
 
 echo "running the benchmarks (a few minutes) ..."
