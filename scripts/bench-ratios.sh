@@ -17,14 +17,16 @@ jobs=$(($(nproc) < 6 ? $(nproc) : 6))
 "$root/scripts/install-deps.sh"
 mkdir -p "$out"
 log=$out/build.log
-if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_TESTS=OFF \
-  -DZR_BUILD_BENCH=ON && targets=(zrreactor_ratios zrdeletion_ratios zrmemory_ratios zrparameter_bench) &&
-  known_targets=$(cmake --build "$build" --target help) &&
-  { [[ $known_targets != *zrqtpalette_bench* ]] || targets+=(zrqtpalette_bench); } &&
-  cmake --build "$build" -j "$jobs" --target "${targets[@]}"; } >"$log" 2>&1; then
-  cat "$log"
-  exit 2
+built() { # the build's output goes to the log, shown when it fails
+  "$@" >>"$log" 2>&1 || { cat "$log"; exit 2; }
+}
+: >"$log"
+built cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=ON
+targets=(zrreactor_ratios zrdeletion_ratios zrmemory_ratios zrparameter_bench)
+if cmake --build "$build" --target help | grep zrqtpalette_bench >/dev/null; then
+  targets+=(zrqtpalette_bench)
 fi
+built cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 bin=$build/bin
 
 echo "running the benchmarks (a few minutes) ..."
