@@ -68,7 +68,7 @@ ZrParameterProperty::ZrParameterProperty(const ZrParameterProperty& other)
     PropertyNames::instance().share(mpName);
 }
 
-// The value is copied first: when that throws, the property is unchanged.
+// The value is copied first, so that a copy that throws leaves the name as it was.
 ZrParameterProperty& ZrParameterProperty::operator=(const ZrParameterProperty& other) {
     mValue = other.mValue;
     if (mpName != other.mpName) {
