@@ -73,8 +73,15 @@ public:
     // Slots are numbered below slotCount(); each held pointer has its own, so that
     // a caller may keep a mark per pointer beside the set.
     std::size_t slotCount() const { return mSlots.size(); }
-    // The slot of a pointer that the set holds.
-    std::size_t slotOf(const ZrParameter* pointer) const { return find(pointer); }
+    // The slot of `pointer` if the set holds it, else kNoSlot: one probe where
+    // contains() and a second lookup would take two.
+    static constexpr std::size_t kNoSlot = ~std::size_t{0};
+    std::size_t slotOf(const ZrParameter* pointer) const {
+        if (!pointer)
+            return kNoSlot;
+        const std::size_t slot = find(pointer);
+        return mSlots[slot] == pointer ? slot : kNoSlot;
+    }
 
 private:
     // Parameters allocated back to back differ in a few middle bits only: a

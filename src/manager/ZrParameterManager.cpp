@@ -69,8 +69,9 @@ public:
         for (int i = 0; i < length; ++i) {
             if (i + ZrPointerSet::kLookAhead < length)
                 mPointers.prefetchSlot(own[i + ZrPointerSet::kLookAhead]);
-            if (mPointers.contains(own[i])) {
-                mark(mPointers.slotOf(own[i]));
+            const std::size_t slot = mPointers.slotOf(own[i]);
+            if (slot != ZrPointerSet::kNoSlot) {
+                mark(slot);
                 any = true;
             }
         }
