@@ -39,7 +39,10 @@ public:
     // the loads of a large table overlap instead of waiting on memory one by one.
     static constexpr int kLookAhead = 16;
 
-    explicit ZrPointerSet(const ZrArray<ZrParameter*>& pointers) {
+    // With `slots`, the slot of each entry of `pointers` is appended to it, and
+    // slotCount() for a null entry.
+    explicit ZrPointerSet(const ZrArray<ZrParameter*>& pointers,
+                          std::vector<std::size_t>* slots = nullptr) {
         int bits = 1;
         while ((std::size_t{1} << bits) < 2 * static_cast<std::size_t>(pointers.length()))
             ++bits;
@@ -49,8 +52,13 @@ public:
         for (int i = 0; i < length; ++i) {
             if (i + kLookAhead < length)
                 prefetchSlot(pointers[i + kLookAhead]);
-            if (const ZrParameter* pointer = pointers[i]) // null never matches an entry
-                mSlots[find(pointer)] = pointer;
+            std::size_t slot = mSlots.size();
+            if (const ZrParameter* pointer = pointers[i]) { // null never matches an entry
+                slot = find(pointer);
+                mSlots[slot] = pointer;
+            }
+            if (slots)
+                slots->push_back(slot);
         }
     }
 
@@ -60,6 +68,19 @@ public:
 
     bool contains(const ZrParameter* pointer) const {
         return pointer && mSlots[find(pointer)] == pointer;
+    }
+
+    // Slots are numbered below slotCount(); each held pointer has its own, so that
+    // a caller may keep a mark per pointer beside the set.
+    std::size_t slotCount() const { return mSlots.size(); }
+    // The slot of `pointer` if the set holds it, else kNoSlot: one probe where
+    // contains() and a second lookup would take two.
+    static constexpr std::size_t kNoSlot = ~std::size_t{0};
+    std::size_t slotOf(const ZrParameter* pointer) const {
+        if (!pointer)
+            return kNoSlot;
+        const std::size_t slot = find(pointer);
+        return mSlots[slot] == pointer ? slot : kNoSlot;
     }
 
 private:

@@ -13,8 +13,10 @@
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 #include <zrparameter/platform/ZrAssocErrorUtil.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 ZrParameterManager* ZrParameterManager::mpParamManager = nullptr;
 
@@ -63,18 +65,54 @@ bool isReservedFilterValue(const ZrParameterFilter* filter) {
     return value == 1 || value == 2;
 }
 
-// The entries of `parameters` that `collection` lists, in the given order with
-// repeats kept; one pass over each list.
-ZrArray<ZrParameter*> shareOf(const ZrParameterCollection& collection,
-                              const ZrArray<ZrParameter*>& parameters) {
-    const ZrArray<ZrParameter*>& own = collection.getParameters();
-    const ZrPointerSet listed(own);
-    ZrArray<ZrParameter*> share;
-    for (ZrParameter* parameter : parameters)
-        if (listed.contains(parameter))
-            share.append(parameter);
-    return share;
-}
+// The pointers given to one deletion: a table of them and the slot of each
+// entry. A collection's share comes from one pass over its own list, marking the
+// slots it lists, and a pass over the entries' slots that reads only the marks;
+// no table is built over a whole list, and a collection that lists none of the
+// pointers costs no pass over them.
+class GivenPointers {
+public:
+    explicit GivenPointers(const ZrArray<ZrParameter*>& given)
+        : mGiven(given), mSlotOfEntry(reserved(given.length())), mPointers(given, &mSlotOfEntry),
+          mMarks(mPointers.slotCount() / 64 + 1) {}
+
+    // The given entries that `own` lists, in the given order with repeats kept.
+    ZrArray<ZrParameter*> shareOf(const ZrArray<ZrParameter*>& own) {
+        const int length = own.length();
+        bool any = false;
+        for (int i = 0; i < length; ++i) {
+            if (i + ZrPointerSet::kLookAhead < length)
+                mPointers.prefetchSlot(own[i + ZrPointerSet::kLookAhead]);
+            const std::size_t slot = mPointers.slotOf(own[i]);
+            if (slot != ZrPointerSet::kNoSlot) {
+                mark(slot);
+                any = true;
+            }
+        }
+        ZrArray<ZrParameter*> share;
+        if (!any)
+            return share;
+        for (int i = 0; i < mGiven.length(); ++i)
+            if (marked(mSlotOfEntry[static_cast<std::size_t>(i)]))
+                share.append(mGiven[i]);
+        std::fill(mMarks.begin(), mMarks.end(), 0);
+        return share;
+    }
+
+private:
+    static std::vector<std::size_t> reserved(int length) {
+        std::vector<std::size_t> slots;
+        slots.reserve(static_cast<std::size_t>(length));
+        return slots;
+    }
+    void mark(std::size_t slot) { mMarks[slot / 64] |= std::uint64_t{1} << (slot % 64); }
+    bool marked(std::size_t slot) const { return (mMarks[slot / 64] >> (slot % 64)) & 1; }
+
+    const ZrArray<ZrParameter*>& mGiven;
+    std::vector<std::size_t> mSlotOfEntry; // slotCount() for a null entry, never marked
+    const ZrPointerSet mPointers;
+    std::vector<std::uint64_t> mMarks; // one bit per slot, and one for null entries
+};
 
 // Takes back a registration that an exception cut short: the entry, the
 // collection observer, and the parameter observers and palette rows of a
@@ -332,10 +370,11 @@ void ZrParameterManager::deleteParameters(const ZrArray<ZrParameter*>& parameter
     if (parameters.isEmpty())
         return;
     const ZrArray<ZrParameter*> given(parameters); // may be a list that the deletion changes
+    GivenPointers pointers(given);
     Zrk::ErrorStatus status = Zrk::statusOk;
     ZrAssocErrorUtil errorScope(&status, nullptr);
     ZrReactorList::tellEach(mCollections, [&](ZrParameterCollection& collection) {
-        ZrArray<ZrParameter*> share = shareOf(collection, given);
+        ZrArray<ZrParameter*> share = pointers.shareOf(collection.getParameters());
         status = collection.checkParametersForDeletion(share);
         if (status == Zrk::statusOk)
             collection.deleteParameters(share);

@@ -19,8 +19,11 @@ bool sameText(const ZrString& a, const ZrString& b) {
 
 } // namespace
 
+// Most parameters have a few properties and one or two reactors (the manager's
+// observer): their lists grow from one slot, doubling, rather than taking eight
+// slots with the first entry.
 ZrParameter::ZrParameter(ZrParameterCollection* owner)
-    : mpOwner(owner), mIsPushHighlighted(false) {}
+    : mProperties(0, 1), mpOwner(owner), mReactors(0, 1), mIsPushHighlighted(false) {}
 
 ZrParameter::~ZrParameter() {
     for (ZrParameterProperty* property : mProperties)

@@ -1,4 +1,5 @@
 // parameter_collection_test.cpp - the parameter collection: lists, reactors, enablers, deletion.
+#include <zrparameter/testing/AcceptingParameter.h>
 #include <zrparameter/testing/ColumnEnabler.h>
 #include <zrparameter/testing/ListingCollection.h>
 #include <zrparameter/testing/OwningCollection.h>
@@ -392,5 +393,90 @@ TEST(ParameterCollectionWithoutPalette, DeletesAndChecksForDeletion) {
     EXPECT_EQ(log, (Calls{"test.check([a,b])", "test.delete([a,b])"}));
     EXPECT_EQ(letters(collection.getParameters()), "c");
 }
+
+} // namespace
+
+namespace {
+
+// Runs its action when told of a coming deletion.
+class ActingReactor : public ZrParameterCollectionReactor {
+public:
+    void parametersToBeDeleted(const ZrArray<ZrParameter*>&) override {
+        if (auto once = std::exchange(action, nullptr))
+            once();
+    }
+    std::function<void()> action; // run once, at the first deletion told
+};
+
+struct LargeDeletionCase {
+    const char* name;
+    // What a reactor does to the list before the hook runs.
+    std::function<void(ListingCollection&, std::vector<ZrParameter*>& extra)> meanwhile;
+};
+
+class LargeDeletion : public testing::TestWithParam<LargeDeletionCase> {};
+
+// Long lists, given in random order: each entry of a given pointer goes, however
+// often listed, and the others keep their order, also when the list changed
+// before the hook.
+TEST_P(LargeDeletion, DropsExactlyTheGivenEntries) {
+    constexpr int kCount = 60000;
+    std::vector<std::unique_ptr<ZrTest::AcceptingParameter>> pool;
+    for (int i = 0; i < kCount + 100; ++i)
+        pool.push_back(std::make_unique<ZrTest::AcceptingParameter>());
+    ListingCollection collection(L"test");
+    for (int i = 0; i < kCount; ++i)
+        collection.addParameter(pool[static_cast<std::size_t>(i)].get());
+    for (int i = 0; i < kCount; i += 7) // listed twice
+        collection.addParameter(pool[static_cast<std::size_t>(i)].get());
+    std::vector<ZrParameter*> doomed;
+    for (int i = 0; i < kCount; ++i)
+        if (i % 4 != 1)
+            doomed.push_back(pool[static_cast<std::size_t>(i)].get());
+    doomed.push_back(pool[kCount].get()); // not listed
+    doomed.push_back(doomed.front());     // given twice
+    doomed.push_back(nullptr);
+    std::shuffle(doomed.begin(), doomed.end(), std::mt19937(11));
+    ZrArray<ZrParameter*> given;
+    for (ZrParameter* parameter : doomed)
+        given.append(parameter);
+    std::vector<ZrParameter*> extra;
+    for (int i = kCount + 1; i < kCount + 100; ++i)
+        extra.push_back(pool[static_cast<std::size_t>(i)].get());
+    std::sort(doomed.begin(), doomed.end());
+    std::vector<ZrParameter*> expected; // the plain form, of the list the hook meets
+    ActingReactor reactor;
+    reactor.action = [&] {
+        GetParam().meanwhile(collection, extra);
+        for (ZrParameter* entry : collection.getParameters())
+            if (!std::binary_search(doomed.begin(), doomed.end(), entry))
+                expected.push_back(entry);
+    };
+    collection.addReactor(&reactor);
+
+    collection.deleteParameters(given);
+
+    const ZrArray<ZrParameter*>& left = collection.getParameters();
+    EXPECT_EQ(std::vector<ZrParameter*>(left.begin(), left.end()), expected);
+    collection.removeReactor(&reactor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collection, LargeDeletion,
+    testing::Values(
+        LargeDeletionCase{"ListUnchanged", [](ListingCollection&, std::vector<ZrParameter*>&) {}},
+        LargeDeletionCase{"ListGrewMeanwhile",
+                          [](ListingCollection& collection, std::vector<ZrParameter*>& extra) {
+                              for (ZrParameter* parameter : extra)
+                                  collection.addParameter(parameter);
+                          }},
+        LargeDeletionCase{"ListShrankMeanwhile",
+                          [](ListingCollection& collection, std::vector<ZrParameter*>&) {
+                              ZrArray<ZrParameter*> some;
+                              for (int i = 0; i < 50; ++i)
+                                  some.append(collection.getParameters()[4 * i + 1]);
+                              collection.deleteParameters(some);
+                          }}),
+    [](const testing::TestParamInfo<LargeDeletionCase>& info) { return info.param.name; });
 
 } // namespace

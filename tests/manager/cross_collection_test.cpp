@@ -100,6 +100,14 @@ TEST_F(CrossCollectionTest, RepeatsAreKeptAndStrangersIgnored) {
                             "B.delete([b2,b2,b1])", "errorScopeClosed(0,null)"));
 }
 
+TEST_F(CrossCollectionTest, NullEntriesReachNoShare) {
+    manager().deleteParameters(list({nullptr, b2, nullptr, a1, nullptr}));
+    EXPECT_THAT(hooksAndScope(),
+                ElementsAre("errorScopeOpened(0,null)", "A.check([a1])", "A.delete([a1])",
+                            "B.check([b2])", "B.delete([b2])", "errorScopeClosed(0,null)"));
+    EXPECT_THAT(items(b.getParameters()), ElementsAre(b1));
+}
+
 TEST_F(CrossCollectionTest, WhatTheCheckLeavesInTheShareIsWhatIsDeleted) {
     b.onCheck = [&](ZrArray<ZrParameter*>& share) { share.remove(b1); };
     manager().deleteParameters(list({b1, b2}));

@@ -148,6 +148,44 @@ TEST(ZrParameterProperty, CopiesCarryAllFourFieldsTheOwnerIncluded) {
     EXPECT_TRUE(assigned.isReadOnly());
 }
 
+// A parameter's properties and reactors are few: the lists grow from one slot,
+// doubling, instead of taking eight slots with the first entry.
+TEST(ZrParameterProperty, ParameterListsGrowFromOneSlot) {
+    TestParameter parameter(L"alpha", L"");
+    RecordingParameterReactor reactor{"r"};
+    parameter.addReactor(&reactor);
+    parameter.addProperty(new TestProperty(L"width"));
+    EXPECT_EQ(parameter.reactors().physicalLength(), 1);
+    EXPECT_EQ(parameter.getProperties().physicalLength(), 1);
+    for (const wchar_t* name : {L"depth", L"height", L"angle"})
+        parameter.addProperty(new TestProperty(name));
+    EXPECT_EQ(parameter.getProperties().physicalLength(), 4);
+    parameter.removeReactor(&reactor);
+}
+
+// One copy of each name serves every property so named, and stays valid for the
+// others when one is renamed, reassigned or destroyed.
+TEST(ZrParameterProperty, PropertiesOfOneNameShareItsText) {
+    auto first = std::make_unique<TestProperty>(L"width");
+    TestProperty second(L"width");
+    TestProperty copy(*first);
+    TestProperty assigned(L"depth");
+    static_cast<ZrParameterProperty&>(assigned) = second;
+    for (const TestProperty* property : {&second, &copy, &assigned})
+        EXPECT_EQ(property->getName().kwszPtr(), first->getName().kwszPtr());
+
+    first->setName(L"depth");
+    EXPECT_EQ(first->getName(), ZrString(L"depth"));
+    first.reset();
+    copy.setName(L"height");
+    EXPECT_EQ(second.getName(), ZrString(L"width"));
+    EXPECT_EQ(assigned.getName(), ZrString(L"width"));
+    EXPECT_EQ(copy.getName(), ZrString(L"height"));
+    ZrParameterProperty& self = copy;
+    self = copy;
+    EXPECT_EQ(copy.getName(), ZrString(L"height"));
+}
+
 TEST(ZrParameterProperty, OffersNoValueSetByDefault) {
     TestProperty property(L"width");
     ZrParameterValueSetList list;

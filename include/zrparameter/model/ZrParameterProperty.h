@@ -3,7 +3,8 @@
 ///
 /// A property is a named ZrDbEvalVariant with a read-only flag and a link to the
 /// parameter that holds it. Concrete types decide, in applyValue, whether a new
-/// value is accepted; the read-only flag is theirs to honour.
+/// value is accepted; the read-only flag is theirs to honour. Properties of the same
+/// name share one copy of it, as every parameter of a kind has the same properties.
 #pragma once
 
 #include <zrparameter/platform/ZrDbEvalVariant.h>
@@ -13,6 +14,7 @@
 
 class ZrParameter;
 class ZrParameterValueSet;
+class ZrSharedPropertyName;
 
 /// The abstract base of a parameter's properties; plug-ins derive the concrete types.
 ///
@@ -31,8 +33,8 @@ public:
     /// @{
     /// Copies all four fields, the owner link included, although the owner's property
     /// list does not hold the copy.
-    ZrParameterProperty(const ZrParameterProperty& other) = default;
-    ZrParameterProperty& operator=(const ZrParameterProperty& other) = default;
+    ZrParameterProperty(const ZrParameterProperty& other);
+    ZrParameterProperty& operator=(const ZrParameterProperty& other);
     /// @}
     /// Releases the value and the name; the owner is not told.
     virtual ~ZrParameterProperty();
@@ -56,10 +58,11 @@ public:
     virtual Zrk::ErrorStatus getValueSet(ZrParameterValueSet*& valueSet) const;
 
     /// The name by which ZrParameter::getProperty() finds the property.
-    const ZrString& getName() const { return mName; }
+    const ZrString& getName() const;
     /// Renames the property. Not checked against the other properties of its parameter,
-    /// whose getProperty() then finds the first match in list order.
-    void setName(const ZrString& name) { mName = name; }
+    /// whose getProperty() then finds the first match in list order. When memory runs
+    /// out it throws std::bad_alloc and keeps its name.
+    void setName(const ZrString& name);
     /// @{
     /// The value; untyped until one is stored.
     ZrDbEvalVariant& value() { return mValue; }
@@ -75,7 +78,7 @@ public:
     void setOwner(ZrParameter* owner) { mpOwner = owner; }
 
 private:
-    ZrString mName;
+    ZrSharedPropertyName* mpName;
     ZrDbEvalVariant mValue;
     bool mReadOnly;
     ZrParameter* mpOwner;

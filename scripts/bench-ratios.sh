@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and prints each performance ratio with its aim.
+# Usage: scripts/bench-ratios.sh [build-dir]   (default: build-bench)
+#
+# Every ratio is measured side by side with its baseline in one run. A benchmark
+# that prints a line "ratio <name> <value>" is read as is; the reactor walk's
+# lines and the Google Benchmark pairs (table against plain, palette against a
+# plain model) are read from their own output. A ratio that no benchmark gave is
+# printed as "not measured". The exit status is 1 when a measured ratio misses
+# its aim.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-bench}
+out=$build/bench-ratios
+jobs=$(($(nproc) < 6 ? $(nproc) : 6))
+
+"$root/scripts/install-deps.sh"
+mkdir -p "$out"
+log=$out/build.log
+built() { # the build's output goes to the log, shown when it fails
+  "$@" >>"$log" 2>&1 || { cat "$log"; exit 2; }
+}
+: >"$log"
+built cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=ON
+targets=(zrreactor_ratios zrdeletion_ratios zrmemory_ratios zrparameter_bench)
+if cmake --build "$build" --target help | grep zrqtpalette_bench >/dev/null; then
+  targets+=(zrqtpalette_bench)
+fi
+built cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+bin=$build/bin
+
+echo "running the benchmarks (a few minutes) ..."
+"$bin/zrreactor_ratios" >"$out/reactor.txt"
+"$bin/zrdeletion_ratios" >"$out/deletion.txt"
+"$bin/zrmemory_ratios" >"$out/memory.txt"
+"$bin/zrparameter_bench" --benchmark_filter='^BM_(Table|Plain)Chain/100000$' \
+  --benchmark_format=json >"$out/expression.json"
+if [ -x "$bin/zrqtpalette_bench" ]; then
+  "$bin/zrqtpalette_bench" --benchmark_filter='/100000$' --benchmark_format=json \
+    >"$out/qt-palette.json" 2>"$out/qt-palette.txt" || true
+fi
+
+# The value of a "ratio <name> <value>" line in any output, or nothing.
+ratio_line() {
+  cat "$out"/*.txt "$out"/*.json 2>/dev/null | awk -v name="$1" '$1 == "ratio" && $2 == name { v = $3 } END { if (v != "") print v }'
+}
+
+# setName/<column> on the line of <reactors> reactors, or nothing.
+reactor_ratio() {
+  awk -v n="$1" -v column="setName/$2" '
+    $1 == n && $2 == "reactors:" {
+      line = $0
+      at = index(line, column " ")
+      if (at) { split(substr(line, at + length(column) + 1), rest, " "); print rest[1] }
+    }' "$out/reactor.txt"
+}
+
+# real_time(<first>) / real_time(<second>) of a Google Benchmark JSON file, or nothing.
+pair_ratio() {
+  [ -s "$2" ] || return 0
+  jq -r --arg a "$3" --arg b "$4" '
+    [.benchmarks[] | select(.run_type != "aggregate")] as $all
+    | ($all | map(select(.name == $a)) | first | .real_time) as $x
+    | ($all | map(select(.name == $b)) | first | .real_time) as $y
+    | if $x and $y then $x / $y else empty end' "$2" 2>/dev/null || true
+}
+
+missed=0
+report() { # <what> <value or empty> <aim: "<= x" or "< x">
+  local what=$1 value=$2 aim=$3
+  if [ -z "$value" ]; then
+    printf '%-58s %8s   aim %-7s %s\n' "$what" "-" "$aim" "not measured"
+    return
+  fi
+  local verdict
+  verdict=$(awk -v v="$value" -v op="${aim%% *}" -v limit="${aim##* }" \
+    'BEGIN { ok = (op == "<") ? v < limit : v <= limit; print ok ? "pass" : "FAIL" }')
+  [ "$verdict" = pass ] || missed=1
+  printf '%-58s %8.2f   aim %-7s %s\n' "$what" "$value" "$aim" "$verdict"
+}
+
+echo
+echo "ratio (Release build, one run)                             value   aim         verdict"
+report "setName / floor loop, 0 reactors" "$(reactor_ratio 0 floor)" "<= 1.5"
+for n in 1 8 64; do
+  report "setName / floor loop, $n reactors" "$(reactor_ratio "$n" floor)" "<= 1.25"
+done
+for n in 1 8 64; do
+  report "setName / libsigc++ 3, $n slots" "$(reactor_ratio "$n" "libsigc++ 3")" "< 1"
+done
+report "deletion across collections / flat-set pass, 2e5" \
+  "$(ratio_line deletion_across_collections)" "<= 2"
+report "collection deletion ns/parameter 1e6 / 1e3, back to back" \
+  "$(ratio_line collection_deletion_growth_back_to_back)" "<= 1.5"
+report "collection deletion ns/parameter 1e6 / 1e3, spaced" \
+  "$(ratio_line collection_deletion_growth_spaced)" "<= 1.5"
+report "heap bytes per parameter / bare struct" "$(ratio_line memory)" "<= 1.3"
+qt=$out/qt-palette.json
+for step in filter search; do
+  Step=${step^}
+  value=$(ratio_line "qt_$step")
+  [ -n "$value" ] ||
+    value=$(pair_ratio "$step" "$qt" "BM_${Step}InShownCollection/100000" "BM_${Step}InPlainModel/100000")
+  report "Qt palette $step / plain model, 1e5" "$value" "<= 1.5"
+done
+value=$(ratio_line qt_register)
+[ -n "$value" ] ||
+  value=$(pair_ratio register "$qt" "BM_RegisterWithPaletteShown/100000" "BM_RegisterInPlainModel/100000")
+report "Qt palette register / plain model, 1e5" "$value" "<= 2"
+report "expression chain: table / plain topological pass, 1e5" \
+  "$(pair_ratio chain "$out/expression.json" BM_TableChain/100000 BM_PlainChain/100000)" "<= 3"
+echo
+echo "outputs in $out"
+exit $missed
