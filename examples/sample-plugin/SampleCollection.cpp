@@ -39,6 +39,10 @@ Zrk::ErrorStatus UserCollection::deleteParametersInternal(const ZrArray<ZrParame
     return Zrk::statusOk;
 }
 
+ZrParameter* UserCollection::findParameter(const ZrString& name) const {
+    return mExpressions.find(name);
+}
+
 Zrk::ErrorStatus
 UserCollection::getSupportedPropertiesInternal(ZrArray<ZrColumnHeaderProperty>& properties) const {
     properties.append(ZrColumnHeaderProperty{kNote, L"Note", 0, false});

@@ -4,6 +4,7 @@
 #include "ExpressionCompleter.h"
 #include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
+#include "QtText.h"
 #include "RefusalLabel.h"
 
 #include <QAbstractItemView>
@@ -83,8 +84,8 @@ bool ParameterDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
             2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &cell, view) + 1);
         const QString own = index.data(Qt::ToolTipRole).toString();
         if (!text.isEmpty() && cell.fontMetrics.horizontalAdvance(text) > room) {
-            QToolTip::showText(event->globalPos(), own.isEmpty() ? text : own + "\n" + text,
-                               view->viewport(), option.rect);
+            QToolTip::showText(event->globalPos(), own + plainToolTip(text), view->viewport(),
+                               option.rect);
             return true;
         }
     }

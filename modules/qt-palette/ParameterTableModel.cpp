@@ -156,9 +156,9 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
         return isInvalid(parameter, column);
     case Qt::ToolTipRole:
         if (isInvalid(parameter, column))
-            return mInvalid.at(parameter).at(column);
+            return plainToolTip(mInvalid.at(parameter).at(column));
         if (column == kNameColumn)
-            return aboutText(parameter);
+            return plainToolTip(aboutText(parameter));
         return QVariant();
     case Qt::TextAlignmentRole:
         if (column == kValueColumn)

@@ -39,6 +39,18 @@ void printTable(std::FILE* out, std::vector<std::vector<std::string>> rows) {
     }
 }
 
+const char* changeName(ShownTable::Change change) {
+    switch (change) {
+    case ShownTable::Change::added:
+        return "added";
+    case ShownTable::Change::changed:
+        return "changed";
+    case ShownTable::Change::removed:
+        break;
+    }
+    return "removed";
+}
+
 } // namespace
 
 void TextPalette::initialize(ZrParameterManager* manager) {
@@ -82,25 +94,42 @@ void TextPalette::SetImageListAndIndexPair(CImageList&, ZrParameterCollection*) 
 
 Zrk::ErrorStatus TextPalette::updateParameterDataInUI(const ZrParameter* parameter) {
     mInvalidRows.erase(parameter);
-    changed();
+    rowChanged(parameter);
     return Zrk::statusOk;
 }
 
+// A row that is new is told of as its collection lists it, so it is the last one there.
 Zrk::ErrorStatus TextPalette::addParameterDataInUI(ZrParameter* parameter, int) {
-    if (std::find(mRows.begin(), mRows.end(), parameter) == mRows.end())
-        mRows.push_back(parameter);
-    changed();
+    if (!parameter)
+        return Zrk::statusOk;
+    const auto [known, added] =
+        mKnown.try_emplace(parameter, KnownRow{parameter, mNextOrder, false});
+    if (added)
+        ++mNextOrder;
+    if (mListingKnown && !known->second.listed) {
+        if (listedLast(parameter)) {
+            known->second.listed = true;
+            ++mListedCount;
+        } else if (parameter->getOwner() == mpActiveCollection) {
+            mListingKnown = false;
+        }
+    }
+    rowChanged(parameter);
     return Zrk::statusOk;
 }
 
 void TextPalette::deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) {
     for (ZrParameter* parameter : parameters) {
-        mRows.erase(std::remove(mRows.begin(), mRows.end(), parameter), mRows.end());
+        const auto known = mKnown.find(parameter);
+        if (known != mKnown.end()) {
+            mListedCount -= known->second.listed ? 1 : 0;
+            mKnown.erase(known);
+        }
         mInvalidRows.erase(parameter);
         if (mpCurrentRow == parameter)
             mpCurrentRow = nullptr;
+        rowChanged(parameter);
     }
-    changed();
 }
 
 void TextPalette::repopulateGroupDataInUI(ZrParameterGroupCollection* groupCollection) {
@@ -110,7 +139,7 @@ void TextPalette::repopulateGroupDataInUI(ZrParameterGroupCollection* groupColle
 
 Zrk::ErrorStatus TextPalette::updateCurrentGroupDataInUI(const ZrParameter* parameter) {
     mInvalidRows.erase(parameter);
-    changed();
+    rowChanged(parameter);
     return Zrk::statusOk;
 }
 
@@ -124,9 +153,10 @@ void TextPalette::showErrorTaskDialog(Zrk::ErrorStatus status, const ZrString& m
 }
 
 void TextPalette::markInvalidCell() {
-    if (mpCurrentRow)
+    if (mpCurrentRow) {
         mInvalidRows.insert(mpCurrentRow);
-    changed();
+        rowChanged(mpCurrentRow);
+    }
 }
 
 void TextPalette::setFilterLock(bool lock) {
@@ -135,7 +165,7 @@ void TextPalette::setFilterLock(bool lock) {
 
 void TextPalette::refresh(bool force) {
     if (force)
-        mDirty = true;
+        changed();
     if (mVisible && mDirty && mUpdateLocks == 0 && !mFilterLocked)
         draw();
 }
@@ -168,7 +198,35 @@ void TextPalette::setFilter(ZrParameterFilter* filter) {
 }
 
 void TextPalette::changed() {
+    mEveryRowChanged = true;
     mDirty = true;
+}
+
+void TextPalette::rowChanged(const ZrParameter* parameter) {
+    mToldRows.insert(parameter);
+    mDirty = true;
+}
+
+bool TextPalette::listedLast(const ZrParameter* parameter) const {
+    if (!mpActiveCollection)
+        return false;
+    const ZrArray<ZrParameter*>& listed = mpActiveCollection->getParameters();
+    return !listed.isEmpty() && listed[listed.length() - 1] == parameter;
+}
+
+void TextPalette::relist() {
+    for (auto& [key, known] : mKnown)
+        known.listed = false;
+    mListedCount = 0;
+    if (mpActiveCollection)
+        for (ZrParameter* parameter : mpActiveCollection->getParameters()) {
+            const auto known = mKnown.find(parameter);
+            if (known != mKnown.end() && !known->second.listed) {
+                known->second.listed = true;
+                ++mListedCount;
+            }
+        }
+    mListingKnown = true;
 }
 
 std::string TextPalette::groupNames(const ZrParameter* parameter) const {
@@ -191,69 +249,109 @@ std::string TextPalette::groupNames(const ZrParameter* parameter) const {
     return text;
 }
 
-std::vector<ZrParameter*> TextPalette::collectionRows() const {
-    if (!mpActiveCollection)
-        return {};
-    const ZrArray<ZrParameter*>& listed = mpActiveCollection->getParameters();
-    const std::set<const ZrParameter*> shown(listed.begin(), listed.end());
-    std::vector<ZrParameter*> rows;
-    for (ZrParameter* row : mRows)
-        if (shown.count(row))
-            rows.push_back(row);
+std::unordered_set<const ZrParameter*> TextPalette::everyRow() const {
+    std::unordered_set<const ZrParameter*> rows;
+    for (const auto& [key, known] : mKnown)
+        rows.insert(key);
+    for (const ZrParameter* shown : mShown.keys())
+        rows.insert(shown);
     return rows;
 }
 
-std::vector<ZrParameter*> TextPalette::visibleRows(const std::vector<ZrParameter*>& rows) {
-    if (!mpFilter)
-        return rows;
-    ZrArray<ZrParameter*> all;
-    for (ZrParameter* row : rows)
-        all.append(row);
+// Looks at `rows` again: those the active collection lists and the filter passes are
+// shown, with their cells as they are now; the others are not. Only the rows shown are
+// read, since a row told of may be deleted already.
+void TextPalette::look(const std::unordered_set<const ZrParameter*>& rows, const Columns& columns,
+                       std::vector<ShownTable::RowChange>& changes) {
+    ZrArray<ZrParameter*> listed;
+    for (const ZrParameter* row : rows) {
+        const auto known = mKnown.find(row);
+        if (known != mKnown.end() && known->second.listed)
+            listed.append(known->second.row);
+    }
     ZrArray<ZrParameter*> passed;
-    mpFilter->filterParameters(all, passed);
-    return std::vector<ZrParameter*>(passed.begin(), passed.end());
+    if (mpFilter)
+        mpFilter->filterParameters(listed, passed);
+    else
+        passed = listed;
+    std::unordered_set<const ZrParameter*> shown(passed.begin(), passed.end());
+    for (const ZrParameter* row : rows) {
+        if (shown.count(row)) {
+            const KnownRow& known = mKnown.at(row);
+            mShown.show(row, known.order, cells(known.row, columns), changes);
+        } else {
+            mShown.hide(row, changes);
+        }
+    }
 }
 
-void TextPalette::draw() {
-    mDirty = false;
-    ZrArray<ZrColumnHeaderProperty> columns;
-    if (mpActiveCollection)
-        mpActiveCollection->getSupportedProperties(columns);
-
-    std::vector<std::vector<std::string>> table;
-    std::vector<std::string> header{" ", "Name", "Expression", "Value", "Groups"};
-    header.insert(header.end(), {"Type", "Description"});
+ShownTable::Cells TextPalette::cells(ZrParameter* parameter, const Columns& columns) const {
+    ZrString value, typeName, description;
+    parameter->getValueString(value);
+    parameter->getTypeName(typeName);
+    parameter->getDescription(description);
+    ShownTable::Cells cells{mInvalidRows.count(parameter) ? "!" : " ",
+                            parameter->getName().toUtf8(),
+                            parameter->getExpression().toUtf8(),
+                            value.toUtf8(),
+                            groupNames(parameter),
+                            typeName.toUtf8(),
+                            description.toUtf8()};
     for (const ZrColumnHeaderProperty& column : columns)
-        header.push_back(column.mTitle.toUtf8());
-    table.push_back(header);
+        cells.push_back(propertyText(parameter, column.mName));
+    return cells;
+}
 
-    const std::vector<ZrParameter*> collection = collectionRows();
-    const std::vector<ZrParameter*> rows = visibleRows(collection);
-    for (ZrParameter* parameter : rows) {
-        ZrString value, typeName, description;
-        parameter->getValueString(value);
-        parameter->getTypeName(typeName);
-        parameter->getDescription(description);
-        std::vector<std::string> cells{mInvalidRows.count(parameter) ? "!" : " ",
-                                       parameter->getName().toUtf8(),
-                                       parameter->getExpression().toUtf8(),
-                                       value.toUtf8(),
-                                       groupNames(parameter),
-                                       typeName.toUtf8(),
-                                       description.toUtf8()};
-        for (const ZrColumnHeaderProperty& column : columns)
-            cells.push_back(propertyText(parameter, column.mName));
-        table.push_back(cells);
-    }
-
-    std::string title = "[palette] " + std::to_string(rows.size()) + " of " +
-                        std::to_string(collection.size()) + " parameters";
+std::string TextPalette::title() const {
+    std::string title = "[palette] " + std::to_string(mShown.size()) + " of " +
+                        std::to_string(mListedCount) + " parameters";
     if (auto* group = dynamic_cast<ZrParameterGroupFilter*>(mpFilter)) {
         ZrString name;
         group->getGroupName(name);
         title +=
             std::string(", filter: ") + (group->isInverted() ? "not in " : "in ") + name.toUtf8();
     }
-    std::fprintf(mpOut, "%s\n", ZrUtf8::terminalText(title).c_str());
+    return title;
+}
+
+void TextPalette::draw() {
+    mDirty = false;
+    Columns columns;
+    if (mpActiveCollection)
+        mpActiveCollection->getSupportedProperties(columns);
+    if (mEveryRowChanged || !mListingKnown)
+        relist();
+    // A table that is or may become short is looked at whole, as it is printed whole.
+    const bool whole = mEveryRowChanged || mShown.size() <= kWholeTableRows + mToldRows.size();
+    std::vector<ShownTable::RowChange> changes;
+    look(whole ? everyRow() : mToldRows, columns, changes);
+    mEveryRowChanged = false;
+    mToldRows.clear();
+
+    std::vector<std::string> header{" ", "Name", "Expression", "Value", "Groups"};
+    header.insert(header.end(), {"Type", "Description"});
+    for (const ZrColumnHeaderProperty& column : columns)
+        header.push_back(column.mTitle.toUtf8());
+    std::vector<std::vector<std::string>> table;
+    if (mShown.size() <= kWholeTableRows) {
+        std::fprintf(mpOut, "%s\n", ZrUtf8::terminalText(title()).c_str());
+        table.push_back(header);
+        for (ShownTable::Cells& row : mShown.rows())
+            table.push_back(std::move(row));
+        printTable(mpOut, std::move(table));
+        return;
+    }
+    std::fprintf(mpOut, "%s, changed: %s\n", ZrUtf8::terminalText(title()).c_str(),
+                 changes.empty() ? "none" : std::to_string(changes.size()).c_str());
+    if (changes.empty())
+        return;
+    std::sort(changes.begin(), changes.end(),
+              [](const auto& a, const auto& b) { return a.order < b.order; });
+    header.insert(header.begin(), "Change");
+    table.push_back(header);
+    for (ShownTable::RowChange& change : changes) {
+        change.cells.insert(change.cells.begin(), changeName(change.change));
+        table.push_back(std::move(change.cells));
+    }
     printTable(mpOut, std::move(table));
 }

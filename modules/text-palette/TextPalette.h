@@ -10,17 +10,31 @@
 // applies; while the update or filter lock is held, drawing waits until it is released. A '!'
 // before a row marks the cell the framework called invalid: the row's last edit was refused
 // (markInvalidCell). The mark goes when the row is next updated.
+//
+// Up to kWholeTableRows rows the whole table is printed at every refresh. A longer one
+// prints only the rows that were added, changed or removed since it was last printed,
+// each marked so, and looks only at the rows the framework told of since, so that
+// output and work grow with the changes, not with the table. Anything that concerns
+// every row (showing, the filter, the groups, the active collection, a forced refresh)
+// has every row looked at again.
 #pragma once
+
+#include "ShownTable.h"
 
 #include <zrparameter/ZrParameters.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TextPalette : public IZrApParameterManagerESWHost, private ZrParameterManagerReactor {
 public:
+    static constexpr std::size_t kWholeTableRows = 50;
+
     explicit TextPalette(std::FILE* out) : mpOut(out) {}
 
     void initialize(ZrParameterManager* manager) override;
@@ -56,15 +70,35 @@ public:
     void detach();
 
 private:
+    // A row the model sent: its place among them, and whether the active collection lists it.
+    struct KnownRow {
+        ZrParameter* row;
+        std::uint64_t order;
+        bool listed;
+    };
+    using Columns = ZrArray<ZrColumnHeaderProperty>;
+
     void collectionToBeUnregistered(ZrParameterCollection* collection) override;
     void changed();
+    void rowChanged(const ZrParameter* parameter);
+    bool listedLast(const ZrParameter* parameter) const;
+    void relist();
     void draw();
+    std::unordered_set<const ZrParameter*> everyRow() const;
+    void look(const std::unordered_set<const ZrParameter*>& rows, const Columns& columns,
+              std::vector<ShownTable::RowChange>& changes);
+    ShownTable::Cells cells(ZrParameter* parameter, const Columns& columns) const;
+    std::string title() const;
     std::string groupNames(const ZrParameter* parameter) const;
-    std::vector<ZrParameter*> collectionRows() const;
-    std::vector<ZrParameter*> visibleRows(const std::vector<ZrParameter*>& rows);
 
     std::FILE* mpOut;
-    std::vector<ZrParameter*> mRows;
+    std::unordered_map<const ZrParameter*, KnownRow> mKnown;
+    std::uint64_t mNextOrder = 0;
+    std::size_t mListedCount = 0;
+    bool mListingKnown = false; // else the listed flags are found again before drawing
+    std::unordered_set<const ZrParameter*> mToldRows; // since the last drawing
+    bool mEveryRowChanged = true;
+    ShownTable mShown;
     std::set<const ZrParameter*> mInvalidRows;
     const ZrParameter* mpCurrentRow = nullptr;
     ZrParameterCollection* mpActiveCollection = nullptr;

@@ -4,6 +4,7 @@
 #include <zrparameter/manager/ZrParameterManager.h>
 #include <zrparameter/manager/ZrParameterManagerReactor.h>
 #include <zrparameter/manager/ZrParameterObservers.h>
+#include <zrparameter/model/ZrParameter.h>
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 #include "collections/ZrPointerSet.h"
@@ -195,6 +196,13 @@ Zrk::ErrorStatus ZrParameterCollection::checkParametersForDeletion(ZrArray<ZrPar
 Zrk::ErrorStatus
 ZrParameterCollection::getSupportedPropertiesInternal(ZrArray<ZrColumnHeaderProperty>&) const {
     return Zrk::statusNotImplemented;
+}
+
+ZrParameter* ZrParameterCollection::findParameter(const ZrString& name) const {
+    for (ZrParameter* parameter : mParameters)
+        if (parameter && parameter->getName().compare(name) == 0)
+            return parameter;
+    return nullptr;
 }
 
 Zrk::ErrorStatus ZrParameterCollection::addParameter(ZrParameter* parameter) {

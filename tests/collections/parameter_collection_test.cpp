@@ -105,6 +105,25 @@ TEST_F(ParameterCollection, AddParameterAppendsAndTellsEveryReactor) {
     EXPECT_EQ(collection.collectionName().compare(L"test"), 0);
 }
 
+// The list walk finds the first listed parameter of the name, exactly as spelt;
+// a parameter that is not listed is not found, renamed or not.
+TEST_F(ParameterCollection, FindParameterAnswersTheFirstListedOfTheName) {
+    fill("abc");
+    ZrParameter* second = letter('d');
+    ASSERT_EQ(second->setName(L"b"), Zrk::statusOk);
+    collection.addParameter(second);
+
+    EXPECT_EQ(collection.findParameter(L"b"), letter('b'));
+    EXPECT_EQ(collection.findParameter(L"c"), letter('c'));
+    EXPECT_EQ(collection.findParameter(L"B"), nullptr);
+    EXPECT_EQ(collection.findParameter(L"e"), nullptr);
+    ASSERT_EQ(letter('e')->setName(L"x"), Zrk::statusOk);
+    EXPECT_EQ(collection.findParameter(L"x"), nullptr);
+    ASSERT_EQ(letter('a')->setName(L"x"), Zrk::statusOk);
+    EXPECT_EQ(collection.findParameter(L"x"), letter('a'));
+    EXPECT_EQ(collection.findParameter(L"a"), nullptr);
+}
+
 TEST_F(ParameterCollection, ReactorListAcceptsDuplicates) {
     EXPECT_EQ(collection.addReactor(nullptr), Zrk::statusNullArgument);
     EXPECT_EQ(collection.removeReactor(nullptr), Zrk::statusNullArgument);

@@ -1,12 +1,15 @@
 // ConsoleHost.cpp - the host services of the console host application.
 #include "ConsoleHost.h"
 
+#include "TerminalOutput.h"
+
 #include <zrparameter/host/os/ZrOs.h>
 
 #include <cstdio>
 
 void ConsoleCoreServices::modelessOperationStarted(const wchar_t* commandName) {
-    std::printf("[host] modeless operation started: %s\n", ZrString(commandName).toUtf8().c_str());
+    writeTerminalLine(stdout,
+                      "[host] modeless operation started: " + ZrString(commandName).toUtf8());
     DefaultCoreServices::modelessOperationStarted(commandName);
 }
 

@@ -12,6 +12,7 @@
 #include <exception>
 #include <limits>
 #include <sstream>
+#include <unordered_set>
 
 namespace {
 
@@ -215,15 +216,14 @@ ZrParameter* Session::parameterNamed(const std::string& name) {
         error("no active collection: load a plug-in first");
         return nullptr;
     }
-    const ZrString wanted = wide(name);
-    for (ZrParameter* parameter : collection->getParameters())
-        if (parameter && parameter->getName().compare(wanted) == 0) {
-            if (mContext.palette.available())
-                mContext.palette.setCurrentRow(parameter); // the row the user edits
-            return parameter;
-        }
-    error("no parameter named '" + name + "'");
-    return nullptr;
+    ZrParameter* parameter = collection->findParameter(wide(name));
+    if (!parameter) {
+        error("no parameter named '" + name + "'");
+        return nullptr;
+    }
+    if (mContext.palette.available())
+        mContext.palette.setCurrentRow(parameter); // the row the user edits
+    return parameter;
 }
 
 ZrParameterGroupCollection* Session::groupCollection() {
@@ -320,11 +320,12 @@ void Session::remove(const Words& w) {
     manager.deleteParameters(doomed);
     // A collection's deletion check may keep some; only pointer values are
     // compared, as the deleted ones are gone.
-    ZrArray<ZrParameter*> remaining;
-    manager.getParameters(remaining);
+    ZrArray<ZrParameter*> listed;
+    manager.getParameters(listed);
+    const std::unordered_set<const ZrParameter*> remaining(listed.begin(), listed.end());
     std::string kept;
     for (int i = 0; i < doomed.length(); ++i)
-        if (remaining.contains(doomed[i]))
+        if (remaining.count(doomed[i]))
             kept += (kept.empty() ? "" : ", ") + names[static_cast<std::size_t>(i)];
     if (!kept.empty())
         mOut << "delete refused: " << kept << " kept\n";

@@ -6,6 +6,7 @@
 #include <zrparameter/platform/ZrModuleMessages.h>
 
 #include "Console.h"
+#include "TerminalOutput.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -92,7 +93,8 @@ EntryPoint startFramework() {
     std::string error;
     void* library = ZrOs::openLibrary(path, error);
     if (!library) {
-        std::fprintf(stderr, "zrhost: cannot open %s: %s\n", ZRHOST_LIBRARY_FILE, error.c_str());
+        writeTerminalLine(stderr,
+                          std::string("zrhost: cannot open ") + ZRHOST_LIBRARY_FILE + ": " + error);
         return nullptr;
     }
     auto version = reinterpret_cast<ApiVersion>(ZrOs::findOwnSymbol(library, "zrrxGetApiVersion"));

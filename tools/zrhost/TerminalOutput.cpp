@@ -32,3 +32,7 @@ void TerminalSafeBuffer::pass() {
     mTarget << ZrUtf8::terminalText(mPending);
     mPending.clear();
 }
+
+void writeTerminalLine(std::FILE* stream, const std::string& line) {
+    std::fputs((ZrUtf8::terminalText(line) + '\n').c_str(), stream);
+}

@@ -5,6 +5,7 @@
 // so none of them moves the cursor, retitles the window or hides lines.
 #pragma once
 
+#include <cstdio>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -27,3 +28,8 @@ private:
     std::ostream& mTarget;
     std::string mPending;
 };
+
+// Writes `line` and a newline to `stream` through ZrUtf8::terminalText: for zrhost's
+// own messages, which carry names from the command line, the environment, the system
+// and plug-ins.
+void writeTerminalLine(std::FILE* stream, const std::string& line);

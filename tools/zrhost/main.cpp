@@ -13,6 +13,7 @@
 #include "PluginModules.h"
 #include "Session.h"
 #include "Startup.h"
+#include "TerminalOutput.h"
 
 #include <zrparameter/host/os/ZrOs.h>
 #include <zrparameter/platform/ZrModuleMessages.h>
@@ -31,10 +32,9 @@ int loadPlugins(const Options& options, PluginModules& modules) {
     for (const std::string& plugin : options.plugins) {
         std::string why;
         if (modules.load(plugin, ZrHost::NamesWithFolders::taken, why))
-            std::printf("zrhost: plug-in %s loaded\n", plugin.c_str());
+            writeTerminalLine(stdout, "zrhost: plug-in " + plugin + " loaded");
         else {
-            std::fprintf(stderr, "zrhost: cannot load plug-in %s: %s\n", plugin.c_str(),
-                         why.c_str());
+            writeTerminalLine(stderr, "zrhost: cannot load plug-in " + plugin + ": " + why);
             ++failures;
         }
     }
@@ -88,8 +88,8 @@ int main(int argc, char** argv) {
     const std::optional<Options> options =
         parseOptions(Console::programArguments(argc, argv), error);
     if (!options || (options->gui && !kHasWindow)) {
-        std::fprintf(stderr, "%s\n",
-                     options ? "zrhost: built without Qt, so there is no --gui" : error.c_str());
+        writeTerminalLine(stderr,
+                          options ? "zrhost: built without Qt, so there is no --gui" : error);
         return ExitStatus::kUsage;
     }
     // The palette module makes its window only where an application runs, so
@@ -97,20 +97,20 @@ int main(int argc, char** argv) {
     // loads the palette.
     std::unique_ptr<WindowHost> window;
     if (options->gui && !(window = openWindowHost(error))) {
-        std::fprintf(stderr, "zrhost: no window: %s\n", error.c_str());
+        writeTerminalLine(stderr, "zrhost: no window: " + error);
         return ExitStatus::kStartupFailed;
     }
     std::ifstream script;
     if (!options->fromStandardInput()) {
         script.open(ZrOs::pathFromUtf8(options->script));
         if (!script) {
-            std::fprintf(stderr, "zrhost: cannot read %s\n", options->script.c_str());
+            writeTerminalLine(stderr, "zrhost: cannot read " + options->script);
             return ExitStatus::kStartupFailed;
         }
     }
 
     for (const std::string& warning : ignoredEnvironmentFolders())
-        std::fprintf(stderr, "%s\n", warning.c_str());
+        writeTerminalLine(stderr, warning);
     ConsoleHost host(moduleFolders(*options));
     EntryPoint entry = startFramework();
     if (!entry)

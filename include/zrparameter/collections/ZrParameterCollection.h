@@ -112,6 +112,12 @@ protected:
 public:
     /// The parameters in the order they were added: the list itself, not a copy.
     const ZrArray<ZrParameter*>& getParameters() const { return mParameters; }
+    /// The first listed parameter whose name is `name` (ZrString::compare() answers 0), or
+    /// null. This class reads the list in order, so each call costs a pass over it; a
+    /// collection that keeps its parameters' names in a hash, in step with additions,
+    /// renames and deletions, answers from that instead. Hosts find the parameters a user
+    /// names through it.
+    virtual ZrParameter* findParameter(const ZrString& name) const;
     /// The name given to the constructor.
     const ZrString& collectionName() const { return mCollectionName; }
 

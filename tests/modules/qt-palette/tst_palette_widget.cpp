@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
@@ -156,6 +157,15 @@ public:
     std::unique_ptr<Sample::Plugin> plugin;
 };
 
+// What a tooltip shows: like QToolTip, Qt reads it as rich text when it guesses so.
+QString shownText(const QString& tooltip) {
+    if (!Qt::mightBeRichText(tooltip))
+        return tooltip;
+    QTextDocument document;
+    document.setHtml(tooltip);
+    return document.toPlainText();
+}
+
 } // namespace
 
 class PaletteWidgetTest : public QObject {
@@ -188,6 +198,7 @@ private slots:
     void valuesShowAtTheHostsPrecision();
     void cutTextIsThereWholeAsATooltip();
     void theNamesTooltipGivesTheDescriptionAndTheType();
+    void tooltipsShowPluginAndUserTextsLiterally();
     void chooseTheCollectionWhenThereAreSeveral();
     void coloursComeFromThePalette_data();
     void coloursComeFromThePalette();
@@ -302,7 +313,7 @@ void PaletteWidgetTest::aRefusalFromOutsideAnEditorShowsTheDialog() {
     QVERIFY2(dialog->instruction().contains("\"2wide\" is not a name"),
              qPrintable(dialog->instruction()));
     QVERIFY(dialog->footer().contains("statusInvalidInput (3)"));
-    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), dialog->instruction());
+    QCOMPARE(shownText(cell.data(Qt::ToolTipRole).toString()), dialog->instruction());
 
     // A second refusal, of another kind, replaces the texts.
     QVERIFY(!session.setCellDirectly(width, ParameterTableModel::kNameColumn, "height"));
@@ -882,12 +893,51 @@ void PaletteWidgetTest::theNamesTooltipGivesTheDescriptionAndTheType() {
         return session.cell(width, ParameterTableModel::kNameColumn).data(Qt::ToolTipRole);
     };
 
-    QCOMPARE(tooltip().toString(), type);
+    QCOMPARE(shownText(tooltip().toString()), type);
     QCOMPARE(width->setDescription(L"Frame width"), Zrk::statusOk);
-    QCOMPARE(tooltip().toString(), QString("Frame width\n") + type);
+    QCOMPARE(shownText(tooltip().toString()), QString("Frame width\n") + type);
     QVERIFY(!session.cell(width, ParameterTableModel::kExpressionColumn)
                  .data(Qt::ToolTipRole)
                  .isValid());
+}
+
+// Markup in a description, a refused name or a cut cell is shown as the characters
+// typed, never as an image or bold text.
+void PaletteWidgetTest::tooltipsShowPluginAndUserTextsLiterally() {
+    SampleSession session;
+    const QString markup = "<img src=x><b>bold</b> & <a href=\"https://example.com\">x</a>";
+    ZrParameter* width = session.add(L"width", L"120");
+    QCOMPARE(width->setDescription(toZrString(markup)), Zrk::statusOk);
+    const QString about = markup + "\nType: User";
+    const QModelIndex name = session.cell(width, ParameterTableModel::kNameColumn);
+    QCOMPARE(shownText(name.data(Qt::ToolTipRole).toString()), about);
+
+    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "<img src=x><b>bold</b>");
+    const QModelIndex refused = session.cell(width, ParameterTableModel::kNameColumn);
+    QVERIFY(refused.data(ParameterTableModel::kInvalidRole).toBool());
+    const QString reason = shownText(refused.data(Qt::ToolTipRole).toString());
+    QVERIFY2(reason.contains("\"<img src=x><b>bold</b>\" is not a name"), qPrintable(reason));
+    QTest::mouseClick(session.palette.errorDialog()->closeButton(), Qt::LeftButton);
+
+    // Cut texts: the name under the description, and a note.
+    ZrParameter* wide = session.add(L"a_rather_long_parameter_name", L"1");
+    QCOMPARE(wide->setDescription(toZrString(markup)), Zrk::statusOk);
+    QCOMPARE(wide->setProperty(ZrValueProperty(L"Note", ZrDbEvalVariant(toZrString(markup)))),
+             Zrk::statusOk);
+    const int note = ParameterTableModel::kFixedColumns;
+    ParameterTableView* view = session.view();
+    view->setColumnWidth(ParameterTableModel::kNameColumn, 30);
+    view->setColumnWidth(note, 30);
+    auto tooltipOf = [&](int column) {
+        QToolTip::hideText();
+        const QPoint at = session.cellCenter(wide, column);
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(shownText(tooltipOf(ParameterTableModel::kNameColumn)),
+             about + "\na_rather_long_parameter_name");
+    QCOMPARE(shownText(tooltipOf(note)), markup);
 }
 
 void PaletteWidgetTest::valuesShowAtTheHostsPrecision_data() {
@@ -940,8 +990,9 @@ void PaletteWidgetTest::cutTextIsThereWholeAsATooltip() {
     // text; what is cut shows whole.
     QCOMPARE(tooltipOf(ParameterTableModel::kNameColumn),
              session.cell(big, ParameterTableModel::kNameColumn).data(Qt::ToolTipRole).toString());
-    QCOMPARE(tooltipOf(ParameterTableModel::kExpressionColumn), QString("123456789000 / 7"));
-    QCOMPARE(tooltipOf(ParameterTableModel::kValueColumn),
+    QCOMPARE(shownText(tooltipOf(ParameterTableModel::kExpressionColumn)),
+             QString("123456789000 / 7"));
+    QCOMPARE(shownText(tooltipOf(ParameterTableModel::kValueColumn)),
              session.cellText(big, ParameterTableModel::kValueColumn));
     // The Value column is right-aligned, so that digits line up.
     QCOMPARE(session.cell(big, ParameterTableModel::kValueColumn)

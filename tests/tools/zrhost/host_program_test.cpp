@@ -122,10 +122,31 @@ TEST_F(PluginLoading, AScriptLoadsNoPathUnlessTrusted) {
         EXPECT_EQ(refusal(path, NamesWithFolders::refused), refused) << path;
     fs::current_path(previous);
 
+#if defined(_WIN32)
+    EXPECT_EQ(refusal(".\\Named.zmx", NamesWithFolders::refused), refused);
+#endif
+    fs::current_path(previous);
+
     std::string why;
     EXPECT_TRUE(modules.load("Plain.zmx", NamesWithFolders::refused, why)) << why;
     EXPECT_TRUE(modules.load(absolute, NamesWithFolders::taken, why)) << why;
 }
+
+#if !defined(_WIN32)
+// A link in the drawing folder to a module elsewhere is a path like any other, and
+// its plain name is looked for in the module folders only.
+TEST_F(PluginLoading, ALinkInTheDrawingFolderIsNotLoaded) {
+    const fs::path drawing = scratch.makeFolder("drawing");
+    fs::create_symlink(scratch.path() / "Named.zmx", drawing / "Linked.zmx");
+    const fs::path previous = fs::current_path();
+    fs::current_path(drawing);
+    EXPECT_NE(refusal("./Linked.zmx", ZrHost::NamesWithFolders::refused).find("--trust-script"),
+              std::string::npos);
+    EXPECT_EQ(refusal("Linked.zmx", ZrHost::NamesWithFolders::refused),
+              "not found in the module folders");
+    fs::current_path(previous);
+}
+#endif
 
 // A NUL would open the shorter name and report the whole one.
 TEST_F(PluginLoading, NamesWithControlCharactersAreRefused) {

@@ -8,7 +8,14 @@
 # that standard error must match; without it standard error must stay empty),
 # OPTIONS (more options for zrhost, separated by '|') and EMULATOR (the program
 # that runs a cross-built zrhost, such as wine). Line ends
-# are compared as LF, since a Windows console program writes CRLF.
+# are compared as LF, since a Windows console program writes CRLF. "<ESC>" in SCRIPT,
+# PLUGIN and OPTIONS stands for the escape character, which a test's command cannot carry.
+string(ASCII 27 escape)
+foreach(variable SCRIPT PLUGIN OPTIONS)
+  if(DEFINED ${variable})
+    string(REPLACE "<ESC>" "${escape}" ${variable} "${${variable}}")
+  endif()
+endforeach()
 
 # zrhost's default is its own folder (and an installed module folder, which a
 # build tree lacks); naming it keeps the one call below.
