@@ -912,7 +912,8 @@ void PaletteWidgetTest::tooltipsShowPluginAndUserTextsLiterally() {
     const QModelIndex name = session.cell(width, ParameterTableModel::kNameColumn);
     QCOMPARE(shownText(name.data(Qt::ToolTipRole).toString()), about);
 
-    session.typeIntoCell(width, ParameterTableModel::kNameColumn, "<img src=x><b>bold</b>");
+    QVERIFY(!session.setCellDirectly(width, ParameterTableModel::kNameColumn,
+                                     "<img src=x><b>bold</b>"));
     const QModelIndex refused = session.cell(width, ParameterTableModel::kNameColumn);
     QVERIFY(refused.data(ParameterTableModel::kInvalidRole).toBool());
     const QString reason = shownText(refused.data(Qt::ToolTipRole).toString());
