@@ -79,6 +79,9 @@ public:
     bool isHeld() const { return mUpdateLocks > 0 || mFilterLocks > 0; }
 
     ZrParameter* parameterAt(int row) const;
+    // The parameter's name as of its last change, which is what the Name cell
+    // shows and the search reads; valid rows only.
+    const QString& nameAt(int row) const { return mAll[static_cast<std::size_t>(row)].name; }
     int rowOf(const ZrParameter* parameter) const;
     // Whether the model holds `parameter`, as a row or waiting for one; only the
     // pointer is compared.
@@ -103,6 +106,12 @@ private:
         const ZrParameter* parameter = nullptr;
         int column = -1;
     };
+    // Converted once, when the parameter arrives and after each of its changes.
+    struct Row {
+        explicit Row(ZrParameter* shown);
+        ZrParameter* parameter;
+        QString name;
+    };
 
     int shownCount() const { return static_cast<int>(mAll.size()) - mWaitingAdditions; }
     bool isInvalid(const ZrParameter* parameter, int column) const;
@@ -113,7 +122,7 @@ private:
     const ZrColumnHeaderProperty* propertyColumn(int column) const;
     ZrParameterValueSetList* valueSet(const QModelIndex& index) const;
     QStringList choices(const QModelIndex& index) const;
-    QVariant cellText(ZrParameter* parameter, int column) const;
+    QVariant cellText(int row, int column) const;
     static QString valueText(ZrParameter* parameter);
     QString groupNames(const ZrParameter* parameter) const;
     static QString aboutText(const ZrParameter* parameter);
@@ -123,7 +132,7 @@ private:
     ZrParameterGroupCollection* mpGroups = nullptr;
     ZrArray<ZrColumnHeaderProperty> mColumns;
 
-    std::vector<ZrParameter*> mAll; // the shown collection's parameters, in its order
+    std::vector<Row> mAll; // the shown collection's parameters, in its order
     std::unordered_map<const ZrParameter*, int> mAllIndex;
     // Parameters announced for deletion that the collection may still list: it
     // drops them only after the palette's lock ends, and a rebuild then must
