@@ -76,6 +76,13 @@ int ParameterTableModel::preferredWidth(int column) const {
     return property ? property->mWidth : 0;
 }
 
+bool ParameterTableModel::isFreeTextColumn(int column) const {
+    if (column == kNameColumn || column == kExpressionColumn)
+        return true;
+    const ZrColumnHeaderProperty* property = propertyColumn(column);
+    return property && !property->mReadOnly;
+}
+
 QString ParameterTableModel::groupNames(const ZrParameter* parameter) const {
     ZrArray<ZrString> names;
     if (mpGroups)

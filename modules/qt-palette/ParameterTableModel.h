@@ -86,6 +86,9 @@ public:
     // Whether the model holds `parameter`, as a row or waiting for one; only the
     // pointer is compared.
     bool holds(const ZrParameter* parameter) const { return mAllIndex.count(parameter) != 0; }
+    // Whether the column takes typed text: Name, Expression and the property
+    // columns that are not read-only.
+    bool isFreeTextColumn(int column) const;
     // The width in characters the column asks for; 0 leaves it to the view.
     int preferredWidth(int column) const;
 

@@ -1,6 +1,7 @@
 // QtPalette.cpp - the parameters palette as a Qt Widgets dock window.
 #include "QtPalette.h"
 
+#include "DockSizeKeeper.h"
 #include "ErrorTaskDialog.h"
 #include "PaletteWidget.h"
 #include "ParameterDelegate.h"
@@ -50,6 +51,7 @@ QDockWidget* QtPalette::dock() {
         return mpDock;
     auto* dock = new QDockWidget(QObject::tr("Parameters"));
     dock->setObjectName(QStringLiteral("ParametersPalette"));
+    new DockSizeKeeper(dock);
     auto* widget = new PaletteWidget(mpRows.get(), dock);
     dock->setWidget(widget);
     dock->hide();
