@@ -2,15 +2,17 @@
 //
 // One row per parameter of the shown collection, in the collection's order; the
 // columns are Name, Expression, Value and Groups, then those that the collection
-// and its property enablers supply. Cells read the parameters themselves and
-// edits go to the parameters' own setters, so every change runs the framework's
-// change protocol and comes back as a palette call. A single change touches one
-// row, an addition or deletion inserts or removes its rows, and only a rebuild
-// resets the model. Locks nest: while one is held, changes and additions wait
-// and are applied together when the last lock is released; deletions are
-// applied at once, since their objects are about to go, and so is a switch to
-// another collection, whose rows would otherwise outlive their parameters. Which rows are shown is
-// the business of ParameterFilterModel, which sits between this model and the view.
+// and its property enablers supply. Cells read the parameters themselves (the
+// name is converted once per change of its parameter, for the search to read
+// among many thousand rows), and edits go to the parameters' own setters, so
+// every change runs the framework's change protocol and comes back as a palette
+// call. A single change touches one row, an addition or deletion inserts or
+// removes its rows, and only a rebuild resets the model. Locks nest: while one
+// is held, changes and additions wait and are applied together when the last
+// lock is released; deletions are applied at once, since their objects are
+// about to go, and so is a switch to another collection, whose rows would
+// otherwise outlive their parameters. Which rows are shown is the business of
+// ParameterFilterModel, which sits between this model and the view.
 #pragma once
 
 #include "CollectionWatcher.h"
