@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -18,8 +19,6 @@ FrozenColumnView::FrozenColumnView(QTableView* table) : QTableView(table), mpTab
     setSelectionMode(table->selectionMode());
     setAlternatingRowColors(table->alternatingRowColors());
     verticalHeader()->hide();
-    setModel(table->model());
-    setSelectionModel(table->selectionModel());
     setItemDelegate(table->itemDelegate());
 
     // A click on this header sorts the table, and the table's order shows here.
@@ -27,10 +26,11 @@ FrozenColumnView::FrozenColumnView(QTableView* table) : QTableView(table), mpTab
     QHeaderView* tableHeader = table->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(tableHeader->isSortIndicatorShown());
-    header->setSortIndicator(tableHeader->sortIndicatorSection(),
-                             tableHeader->sortIndicatorOrder());
-    connect(header, &QHeaderView::sortIndicatorChanged, tableHeader,
-            &QHeaderView::setSortIndicator);
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            [this, tableHeader](int section, Qt::SortOrder order) {
+                if (mAttached) // not a header emptied with its model
+                    tableHeader->setSortIndicator(section, order);
+            });
     connect(tableHeader, &QHeaderView::sortIndicatorChanged, header,
             &QHeaderView::setSortIndicator);
     connect(tableHeader, &QHeaderView::sectionResized, this, [this](int section) {
@@ -51,22 +51,49 @@ FrozenColumnView::FrozenColumnView(QTableView* table) : QTableView(table), mpTab
     connect(shown, &QAbstractItemModel::columnsInserted, this, &FrozenColumnView::followColumns);
     connect(shown, &QAbstractItemModel::layoutChanged, this, &FrozenColumnView::followColumns);
     table->installEventFilter(this);
-    followColumns();
+    place();
+}
+
+// The table's model is shown here only while this view is: otherwise each
+// reset of many thousand rows would be laid out twice.
+void FrozenColumnView::attach(bool attached) {
+    if (attached == mAttached)
+        return;
+    mAttached = attached;
+    setModel(attached ? mpTable->model() : nullptr);
+    if (attached) {
+        setSelectionModel(mpTable->selectionModel());
+        const QHeaderView* tableHeader = mpTable->horizontalHeader();
+        horizontalHeader()->setSortIndicator(tableHeader->sortIndicatorSection(),
+                                             tableHeader->sortIndicatorOrder());
+        hideOtherColumns();
+    }
+    // Each model brought a selection model of its own; only the one in use stays.
+    for (QItemSelectionModel* made : findChildren<QItemSelectionModel*>(Qt::FindDirectChildrenOnly))
+        if (made != selectionModel())
+            made->deleteLater();
+}
+
+void FrozenColumnView::hideOtherColumns() {
+    for (int column = 1; column < model()->columnCount(); ++column)
+        setColumnHidden(column, true);
 }
 
 void FrozenColumnView::followColumns() {
-    for (int column = 1; column < model()->columnCount(); ++column)
-        setColumnHidden(column, true);
+    if (mAttached)
+        hideOtherColumns();
     place();
 }
 
 // Over the table's first column, from its header down to the bottom of its
 // rows, while the table is scrolled sideways.
 void FrozenColumnView::place() {
-    if (mpTable->horizontalScrollBar()->value() <= 0) {
+    if (mpTable->horizontalScrollBar()->value() <= 0 || !mpTable->model()) {
         hide();
+        attach(false);
         return;
     }
+    attach(true);
     setColumnWidth(0, mpTable->columnWidth(0));
     verticalHeader()->setDefaultSectionSize(mpTable->verticalHeader()->defaultSectionSize());
     const int frame = mpTable->frameWidth();

@@ -26,10 +26,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void attach(bool attached);
+    void hideOtherColumns();
     void followColumns();
     void place();
     // The table's cell of `row` in its first column right of this view.
     QModelIndex besideIndex(int row) const;
 
     QTableView* mpTable;
+    bool mAttached = false;
 };

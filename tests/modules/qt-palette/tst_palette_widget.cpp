@@ -950,6 +950,18 @@ void PaletteWidgetTest::theNameColumnStaysWhenScrollingSideways() {
     QCOMPARE(frozen->verticalScrollBar()->value(), 5);
     QCOMPARE(frozen->rowAt(0), view->rowAt(0));
 
+    // Its header sorts the table by name, both ways.
+    QHeaderView* header = frozen->horizontalHeader();
+    const QPoint nameHeader(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), 0);
+    const Qt::SortOrder once = view->horizontalHeader()->sortIndicatorOrder();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+    QVERIFY(view->horizontalHeader()->sortIndicatorOrder() != once);
+    QCOMPARE(session.model().index(0, 0).data().toString(),
+             once == Qt::AscendingOrder ? QString("p9") : QString("p0"));
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+
     // A click makes the row current without scrolling back; a double click edits
     // the name in the table, scrolled back to show it.
     const QModelIndex seventh = session.cell(added[7], ParameterTableModel::kNameColumn);
