@@ -1,6 +1,7 @@
 // PaletteWidget.cpp - the contents of the parameters palette window.
 #include "PaletteWidget.h"
 
+#include "FrozenColumnView.h"
 #include "GroupFilterBox.h"
 #include "GroupMenu.h"
 #include "ParameterDelegate.h"
@@ -27,6 +28,8 @@ namespace {
 // Widths in characters of the fixed columns, and of columns that leave it to us.
 constexpr int kFixedWidths[ParameterTableModel::kFixedColumns] = {12, 30, 9, 18};
 constexpr int kDefaultWidth = 24;
+// The group box's width in characters when the palette is narrow.
+constexpr int kGroupBoxCharacters = 10;
 
 } // namespace
 
@@ -54,6 +57,10 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
     filterLayout->addWidget(mpGroupBox, 1);
     filterLayout->addWidget(mpInvertBox);
     mpInvertBox->setEnabled(false);
+    // Long group names shorten the box, never the check box's label.
+    mpGroupBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    mpGroupBox->setMinimumContentsLength(kGroupBoxCharacters);
+    mpInvertBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     mpSearchField->setPlaceholderText(tr("Find by name"));
     mpSearchField->setClearButtonEnabled(true);
@@ -68,7 +75,7 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
     mpView->setAlternatingRowColors(true);
     mpView->verticalHeader()->hide();
     mpView->verticalHeader()->setDefaultSectionSize(mpView->fontMetrics().height() + 8);
-    mpView->horizontalHeader()->setStretchLastSection(true);
+    new FrozenColumnView(mpView);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -163,14 +170,25 @@ PaletteWidget::~PaletteWidget() {
 void PaletteWidget::applyColumnWidths() {
     if (!mpModel)
         return;
+    const ParameterTableModel* table = mpModel->table();
+    QHeaderView* header = mpView->horizontalHeader();
     const int character = mpView->fontMetrics().averageCharWidth();
+    int stretching = -1;
     for (int column = 0; column < mpModel->columnCount(); ++column) {
-        int width = mpModel->table()->preferredWidth(column);
+        int width = table->preferredWidth(column);
         if (width <= 0)
             width =
                 column < ParameterTableModel::kFixedColumns ? kFixedWidths[column] : kDefaultWidth;
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
         mpView->setColumnWidth(column, width * character + 12);
+        if (table->isFreeTextColumn(column))
+            stretching = column;
+        else if (column >= ParameterTableModel::kFixedColumns)
+            mpView->resizeColumnToContents(column);
     }
+    // The room left goes to the last column of typed text, not to a read-only one.
+    if (stretching >= 0)
+        header->setSectionResizeMode(stretching, QHeaderView::Stretch);
 }
 
 bool PaletteWidget::repopulateGroups() {

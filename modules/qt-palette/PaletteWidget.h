@@ -3,10 +3,13 @@
 // A collection selector while more than one collection is registered, a row
 // of filter controls (the group to show, and whether to show the
 // parameters outside it instead), a name search field, and the table of
-// parameters with its editors and context menu, and the count of rows shown
-// beside the button that adds a parameter (Insert). The context menu adds a
-// parameter, lists the parameter's groups with check marks and deletes it;
-// Ctrl+V pastes tab-separated cells at the current cell.
+// parameters with its editors and context menu, whose Name column stays in
+// sight when it scrolls sideways, and the count of rows shown beside the
+// button that adds a parameter (Insert). The context menu adds a parameter,
+// lists the parameter's groups with check marks and deletes it; Ctrl+V pastes
+// tab-separated cells at the current cell. The room the columns leave goes to
+// the last column of typed text; read-only property columns are as wide as
+// what they show.
 // The current row's parameter is highlighted in the drawing while it is
 // current, and stays current across a new filter or search while it is shown.
 #pragma once

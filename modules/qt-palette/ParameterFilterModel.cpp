@@ -3,7 +3,6 @@
 #include "ParameterFilterModel.h"
 
 #include "ParameterTableModel.h"
-#include "QtText.h"
 
 ParameterFilterModel::ParameterFilterModel(ParameterTableModel* table, QObject* parent)
     : QSortFilterProxyModel(parent), mpTable(table) {
@@ -39,18 +38,21 @@ int ParameterFilterModel::rowOf(const ZrParameter* parameter) const {
     return mapFromSource(mpTable->index(sourceRow, 0)).row();
 }
 
+// Called for every row at each new filter or pattern: it reads the names
+// converted beforehand and hands the filter one parameter at a time in arrays
+// that keep their buffers.
 bool ParameterFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     ZrParameter* parameter = mpTable->parameterAt(sourceRow);
     if (!parameter)
         return false;
     if (!mSearchPattern.isEmpty() &&
-        !toQString(parameter->getName()).contains(mSearchPattern, Qt::CaseInsensitive))
+        !mpTable->nameAt(sourceRow).contains(mSearchPattern, Qt::CaseInsensitive))
         return false;
     if (!mpFilter)
         return true;
-    ZrArray<ZrParameter*> one;
-    one.append(parameter);
-    ZrArray<ZrParameter*> passed;
-    mpFilter->filterParameters(one, passed);
-    return passed.length() == 1;
+    mOne.setLogicalLength(1);
+    mOne[0] = parameter;
+    mPassed.removeAll(); // a filter may only append
+    mpFilter->filterParameters(mOne, mPassed);
+    return mPassed.length() == 1;
 }

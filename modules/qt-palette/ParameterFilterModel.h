@@ -42,4 +42,6 @@ private:
     ParameterTableModel* mpTable;
     ZrParameterFilter* mpFilter = nullptr;
     QString mSearchPattern;
+    mutable ZrArray<ZrParameter*> mOne;
+    mutable ZrArray<ZrParameter*> mPassed;
 };

@@ -46,6 +46,9 @@ ParameterTableModel::ParameterTableModel(QObject* parent)
 
 ParameterTableModel::~ParameterTableModel() = default;
 
+ParameterTableModel::Row::Row(ZrParameter* shown)
+    : parameter(shown), name(toQString(shown->getName())) {}
+
 int ParameterTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shownCount();
 }
@@ -55,7 +58,7 @@ int ParameterTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 ZrParameter* ParameterTableModel::parameterAt(int row) const {
-    return row >= 0 && row < shownCount() ? mAll[static_cast<std::size_t>(row)] : nullptr;
+    return row >= 0 && row < shownCount() ? mAll[static_cast<std::size_t>(row)].parameter : nullptr;
 }
 
 int ParameterTableModel::rowOf(const ZrParameter* parameter) const {
@@ -71,6 +74,13 @@ const ZrColumnHeaderProperty* ParameterTableModel::propertyColumn(int column) co
 int ParameterTableModel::preferredWidth(int column) const {
     const ZrColumnHeaderProperty* property = propertyColumn(column);
     return property ? property->mWidth : 0;
+}
+
+bool ParameterTableModel::isFreeTextColumn(int column) const {
+    if (column == kNameColumn || column == kExpressionColumn)
+        return true;
+    const ZrColumnHeaderProperty* property = propertyColumn(column);
+    return property && !property->mReadOnly;
 }
 
 QString ParameterTableModel::groupNames(const ZrParameter* parameter) const {
@@ -118,10 +128,11 @@ QString ParameterTableModel::valueText(ZrParameter* parameter) {
     return toQString(text);
 }
 
-QVariant ParameterTableModel::cellText(ZrParameter* parameter, int column) const {
+QVariant ParameterTableModel::cellText(int row, int column) const {
+    ZrParameter* parameter = mAll[static_cast<std::size_t>(row)].parameter;
     switch (column) {
     case kNameColumn:
-        return toQString(parameter->getName());
+        return nameAt(row);
     case kExpressionColumn:
         return toQString(parameter->getExpression());
     case kValueColumn:
@@ -149,7 +160,7 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return cellText(parameter, column);
+        return cellText(index.row(), column);
     case kChoicesRole:
         return choices(index);
     case kInvalidRole:
@@ -377,14 +388,17 @@ void ParameterTableModel::reload() {
         mDeleting.clear();
         return;
     }
+    const ZrArray<ZrParameter*>& listed = shown->getParameters();
+    mAll.reserve(static_cast<std::size_t>(listed.length()));
+    mAllIndex.reserve(static_cast<std::size_t>(listed.length()));
     std::unordered_set<const ZrParameter*> stillListed;
-    for (ZrParameter* parameter : shown->getParameters()) {
-        if (mDeleting.count(parameter)) {
+    for (ZrParameter* parameter : listed) {
+        if (!mDeleting.empty() && mDeleting.count(parameter)) {
             stillListed.insert(parameter);
             continue;
         }
         if (parameter && mAllIndex.emplace(parameter, static_cast<int>(mAll.size())).second)
-            mAll.push_back(parameter);
+            mAll.emplace_back(parameter);
     }
     mDeleting.swap(stillListed);
     shown->getSupportedProperties(mColumns);
@@ -398,20 +412,23 @@ void ParameterTableModel::addParameter(ZrParameter* parameter) {
     mDeleting.erase(parameter); // a new object where a deleted one was
     const int at = static_cast<int>(mAll.size());
     if (isHeld()) {
-        mAll.push_back(parameter);
+        mAll.emplace_back(parameter);
         mAllIndex.emplace(parameter, at);
         ++mWaitingAdditions;
         return;
     }
     beginInsertRows(QModelIndex(), at, at);
-    mAll.push_back(parameter);
+    mAll.emplace_back(parameter);
     mAllIndex.emplace(parameter, at);
     endInsertRows();
 }
 
 void ParameterTableModel::updateParameter(const ZrParameter* parameter) {
-    if (!holds(parameter))
+    const auto found = mAllIndex.find(parameter);
+    if (found == mAllIndex.end())
         return;
+    Row& changed = mAll[static_cast<std::size_t>(found->second)];
+    changed.name = toQString(changed.parameter->getName());
     mInvalid.erase(parameter);
     if (isHeld()) {
         mWaitingUpdates.insert(parameter);
@@ -423,19 +440,20 @@ void ParameterTableModel::updateParameter(const ZrParameter* parameter) {
 }
 
 void ParameterTableModel::removeParameters(const ZrArray<ZrParameter*>& parameters) {
+    // Only the shown collection's parameters can be read back by a rebuild.
     std::unordered_set<const ZrParameter*> doomed;
-    for (ZrParameter* parameter : parameters) {
-        mDeleting.insert(parameter);
-        if (holds(parameter))
+    for (ZrParameter* parameter : parameters)
+        if (holds(parameter)) {
             doomed.insert(parameter);
-    }
+            mDeleting.insert(parameter);
+        }
     if (doomed.empty())
         return;
 
     // Runs of rows to remove, first and last row of each.
     std::vector<std::pair<int, int>> runs;
     for (int row = 0; row < shownCount(); ++row) {
-        if (!doomed.count(mAll[static_cast<std::size_t>(row)]))
+        if (!doomed.count(mAll[static_cast<std::size_t>(row)].parameter))
             continue;
         if (!runs.empty() && runs.back().second == row - 1)
             runs.back().second = row;
@@ -465,7 +483,7 @@ void ParameterTableModel::drop(const std::unordered_set<const ZrParameter*>& doo
     const int waitingFrom = shownCount();
     std::size_t kept = static_cast<std::size_t>(from);
     for (std::size_t i = kept; i < mAll.size(); ++i) {
-        ZrParameter* parameter = mAll[i];
+        ZrParameter* parameter = mAll[i].parameter;
         if (i < end && doomed.count(parameter)) {
             mAllIndex.erase(parameter);
             mWaitingUpdates.erase(parameter);
@@ -476,11 +494,13 @@ void ParameterTableModel::drop(const std::unordered_set<const ZrParameter*>& doo
                 --mWaitingAdditions;
             continue;
         }
-        if (kept != i)
+        if (kept != i) {
             mAllIndex[parameter] = static_cast<int>(kept);
-        mAll[kept++] = parameter;
+            mAll[kept] = std::move(mAll[i]);
+        }
+        ++kept;
     }
-    mAll.resize(kept);
+    mAll.erase(mAll.begin() + static_cast<std::ptrdiff_t>(kept), mAll.end());
 }
 
 void ParameterTableModel::setUpdateLock(bool lock) {

@@ -2,15 +2,17 @@
 //
 // One row per parameter of the shown collection, in the collection's order; the
 // columns are Name, Expression, Value and Groups, then those that the collection
-// and its property enablers supply. Cells read the parameters themselves and
-// edits go to the parameters' own setters, so every change runs the framework's
-// change protocol and comes back as a palette call. A single change touches one
-// row, an addition or deletion inserts or removes its rows, and only a rebuild
-// resets the model. Locks nest: while one is held, changes and additions wait
-// and are applied together when the last lock is released; deletions are
-// applied at once, since their objects are about to go, and so is a switch to
-// another collection, whose rows would otherwise outlive their parameters. Which rows are shown is
-// the business of ParameterFilterModel, which sits between this model and the view.
+// and its property enablers supply. Cells read the parameters themselves (the
+// name is converted once per change of its parameter, for the search to read
+// among many thousand rows), and edits go to the parameters' own setters, so
+// every change runs the framework's change protocol and comes back as a palette
+// call. A single change touches one row, an addition or deletion inserts or
+// removes its rows, and only a rebuild resets the model. Locks nest: while one
+// is held, changes and additions wait and are applied together when the last
+// lock is released; deletions are applied at once, since their objects are
+// about to go, and so is a switch to another collection, whose rows would
+// otherwise outlive their parameters. Which rows are shown is the business of
+// ParameterFilterModel, which sits between this model and the view.
 #pragma once
 
 #include "CollectionWatcher.h"
@@ -79,10 +81,16 @@ public:
     bool isHeld() const { return mUpdateLocks > 0 || mFilterLocks > 0; }
 
     ZrParameter* parameterAt(int row) const;
+    // The parameter's name as of its last change, which is what the Name cell
+    // shows and the search reads; valid rows only.
+    const QString& nameAt(int row) const { return mAll[static_cast<std::size_t>(row)].name; }
     int rowOf(const ZrParameter* parameter) const;
     // Whether the model holds `parameter`, as a row or waiting for one; only the
     // pointer is compared.
     bool holds(const ZrParameter* parameter) const { return mAllIndex.count(parameter) != 0; }
+    // Whether the column takes typed text: Name, Expression and the property
+    // columns that are not read-only.
+    bool isFreeTextColumn(int column) const;
     // The width in characters the column asks for; 0 leaves it to the view.
     int preferredWidth(int column) const;
 
@@ -103,6 +111,12 @@ private:
         const ZrParameter* parameter = nullptr;
         int column = -1;
     };
+    // Converted once, when the parameter arrives and after each of its changes.
+    struct Row {
+        explicit Row(ZrParameter* shown);
+        ZrParameter* parameter;
+        QString name;
+    };
 
     int shownCount() const { return static_cast<int>(mAll.size()) - mWaitingAdditions; }
     bool isInvalid(const ZrParameter* parameter, int column) const;
@@ -113,7 +127,7 @@ private:
     const ZrColumnHeaderProperty* propertyColumn(int column) const;
     ZrParameterValueSetList* valueSet(const QModelIndex& index) const;
     QStringList choices(const QModelIndex& index) const;
-    QVariant cellText(ZrParameter* parameter, int column) const;
+    QVariant cellText(int row, int column) const;
     static QString valueText(ZrParameter* parameter);
     QString groupNames(const ZrParameter* parameter) const;
     static QString aboutText(const ZrParameter* parameter);
@@ -123,7 +137,7 @@ private:
     ZrParameterGroupCollection* mpGroups = nullptr;
     ZrArray<ZrColumnHeaderProperty> mColumns;
 
-    std::vector<ZrParameter*> mAll; // the shown collection's parameters, in its order
+    std::vector<Row> mAll; // the shown collection's parameters, in its order
     std::unordered_map<const ZrParameter*, int> mAllIndex;
     // Parameters announced for deletion that the collection may still list: it
     // drops them only after the palette's lock ends, and a rebuild then must

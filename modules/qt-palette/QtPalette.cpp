@@ -1,6 +1,7 @@
 // QtPalette.cpp - the parameters palette as a Qt Widgets dock window.
 #include "QtPalette.h"
 
+#include "DockSizeKeeper.h"
 #include "ErrorTaskDialog.h"
 #include "PaletteWidget.h"
 #include "ParameterDelegate.h"
@@ -51,6 +52,7 @@ QDockWidget* QtPalette::dock() {
         return mpDock;
     auto* dock = new QDockWidget(QObject::tr("Parameters"));
     dock->setObjectName(QStringLiteral("ParametersPalette"));
+    new DockSizeKeeper(dock);
     auto* widget = new PaletteWidget(mpRows.get(), dock);
     dock->setWidget(widget);
     dock->hide();
@@ -94,16 +96,24 @@ ErrorTaskDialog* QtPalette::errorDialog() const {
 // The bridge hands over each new manager once: whatever the palette knew of an
 // earlier one went with it, even when the new one has the old one's address.
 void QtPalette::initialize(ZrParameterManager* manager) {
-    if (mpManager && mpManager == ZrParameterManager::mpParamManager)
+    if (liveManager())
         mpManager->removeReactor(this);
+    forgetManager();
     mpManager = manager;
     if (mpManager)
         mpManager->addReactor(this);
+    listCollections();
+    dock();
+}
+
+// Lets go of everything the manager handed over: its collections and group
+// collection may be destroyed before the next manager comes.
+void QtPalette::forgetManager() {
+    mpManager = nullptr;
     mpRegistering = nullptr;
     mpActive = nullptr;
     showCollection(nullptr);
     mpModel->setGroups(nullptr);
-    dock();
 }
 
 bool QtPalette::show(bool show, bool activate) {
@@ -170,8 +180,12 @@ Zrk::ErrorStatus QtPalette::addParameterDataInUI(ZrParameter* parameter, int mod
     return Zrk::statusOk;
 }
 
+// A manager that goes says only this, once for each collection it still lists,
+// after it has stopped being the manager.
 void QtPalette::deleteParameterDataInUI(const ZrArray<ZrParameter*>& parameters) {
     mpModel->removeParameters(parameters);
+    if (mpManager && !liveManager())
+        forgetManager();
 }
 
 void QtPalette::repopulateGroupDataInUI(ZrParameterGroupCollection* groupCollection) {

@@ -10,7 +10,8 @@
 //
 // The palette also listens to the parameter manager, so that it lets go of a
 // collection or group collection the moment it is unregistered, and shows an
-// active collection once it is registered.
+// active collection once it is registered; when the manager goes, the palette
+// lets go of everything it had from it.
 #pragma once
 
 #include <zrparameter/ZrParameters.h>
@@ -84,6 +85,7 @@ private:
     void showCollection(ZrParameterCollection* collection);
     void listCollections();
     ZrParameterManager* liveManager() const;
+    void forgetManager();
     void deleteParameter(ZrParameter* parameter);
     void addParameter();
     void reveal(const ZrParameter* parameter);

@@ -5,11 +5,13 @@
 // dataChanged, an insertion or removal as its own rows, and only a rebuild as a
 // reset.
 #include "ErrorTaskDialog.h"
+#include "GroupFilterBox.h"
 #include "PaletteTestKit.h"
 #include "PaletteWidget.h"
 #include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
+#include <zrparameter/testing/TestGroupCollection.h>
 #include <zrparameter/testing/TestProperty.h>
 
 #include <QDockWidget>
@@ -85,6 +87,7 @@ private slots:
     void aDeletionThatEndsALockLeavesNoDeadRow();
     void aCollectionSwitchUnderTheLockLeavesNoDeadRow();
     void aNewManagerStartsThePaletteAfresh();
+    void whatTheManagerHandedOverGoesWithIt();
 };
 
 void ParameterTableModelTest::columnsComeFromTheCollectionAndItsEnablers() {
@@ -524,6 +527,31 @@ void ParameterTableModelTest::aNewManagerStartsThePaletteAfresh() {
     ModelSignals spy(model);
     first.at(0)->setName(L"a1x");
     QCOMPARE(spy.changed.count(), 1);
+}
+
+// Collections and groups destroyed after the manager, before the next one
+// comes: the palette must neither watch nor read them (heap-use-after-free
+// under ASan otherwise).
+void ParameterTableModelTest::whatTheManagerHandedOverGoesWithIt() {
+    auto shown = std::make_unique<OwningCollection>(L"A");
+    auto groups = std::make_unique<ZrTest::TestGroupCollection>();
+    shown->add(L"a1");
+    groups->setGroups({L"G"});
+    PaletteSession session;
+    session.showCollection(*shown);
+    session.manager().registerParameterGroupCollection(groups.get());
+    QVERIFY(session.palette.table().collection() == shown.get());
+
+    ZrParameterManager::destroy();
+    QVERIFY(session.palette.table().collection() == nullptr);
+    QVERIFY(session.palette.table().groups() == nullptr);
+    QCOMPARE(shown->reactors().length(), 0);
+    shown.reset();
+    groups.reset();
+    session.palette.refresh(false);
+    session.manager();
+    QCOMPARE(session.palette.model().rowCount(), 0);
+    QCOMPARE(session.palette.widget()->groupBox()->count(), 1);
 }
 
 QTEST_MAIN(ParameterTableModelTest)
