@@ -1408,7 +1408,8 @@ void PaletteWidgetTest::choiceCellsShowAnArrowThatOpensTheList() {
     const int note = ParameterTableModel::kFixedColumns;
     ParameterTableView* view = session.view();
     session.palette.dock()->resize(1200, 300);
-    view->horizontalHeader()->setStretchLastSection(false);
+    // A cell narrower than its longest choice, which the list must not be.
+    view->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
     view->setColumnWidth(column, 60);
     view->setColumnWidth(note, 60);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
@@ -1445,129 +1446,128 @@ void PaletteWidgetTest::choiceCellsShowAnArrowThatOpensTheList() {
     QCOMPARE(finish->value().textValue().toUtf8(), longest.toStdString());
     session.collection().removePropertyEnabler(&finishColumn);
     panel->removeProperty(L"Finish");
-    void PaletteWidgetTest::theNameColumnStaysWhenScrollingSideways() {
-        SampleSession session;
-        std::vector<ZrParameter*> added;
-        for (int i = 0; i < 30; ++i)
-            added.push_back(session.add(std::to_wstring(i).insert(0, L"p").c_str(), L"1"));
-        session.palette.dock()->resize(320, 300);
-        ParameterTableView* view = session.view();
-        auto* frozen = view->findChild<FrozenColumnView*>();
-        QVERIFY(frozen);
-        QScrollBar* sideways = view->horizontalScrollBar();
-        QTRY_VERIFY(sideways->maximum() > 0);
-        QVERIFY(!frozen->isVisible()); // the table's own Name column is in sight
+}
 
-        sideways->setValue(sideways->maximum());
-        const QModelIndex first = session.cell(added[0], ParameterTableModel::kNameColumn);
-        QVERIFY(view->visualRect(first).right() < 0);
-        QVERIFY(frozen->isVisible());
-        QCOMPARE(frozen->geometry().left(), view->frameWidth());
-        QCOMPARE(frozen->width(), view->columnWidth(ParameterTableModel::kNameColumn));
-        QVERIFY(frozen->viewport()->rect().contains(frozen->visualRect(first).center()));
-        for (int column = 1; column < session.model().columnCount(); ++column)
-            QVERIFY(frozen->isColumnHidden(column));
+void PaletteWidgetTest::theNameColumnStaysWhenScrollingSideways() {
+    SampleSession session;
+    std::vector<ZrParameter*> added;
+    for (int i = 0; i < 30; ++i)
+        added.push_back(session.add(std::to_wstring(i).insert(0, L"p").c_str(), L"1"));
+    session.palette.dock()->resize(320, 300);
+    ParameterTableView* view = session.view();
+    auto* frozen = view->findChild<FrozenColumnView*>();
+    QVERIFY(frozen);
+    QScrollBar* sideways = view->horizontalScrollBar();
+    QTRY_VERIFY(sideways->maximum() > 0);
+    QVERIFY(!frozen->isVisible()); // the table's own Name column is in sight
 
-        // Rows stay side by side when either scrolls down.
-        view->verticalScrollBar()->setValue(5);
-        QCOMPARE(frozen->verticalScrollBar()->value(), 5);
-        QCOMPARE(frozen->rowAt(0), view->rowAt(0));
+    sideways->setValue(sideways->maximum());
+    const QModelIndex first = session.cell(added[0], ParameterTableModel::kNameColumn);
+    QVERIFY(view->visualRect(first).right() < 0);
+    QVERIFY(frozen->isVisible());
+    QCOMPARE(frozen->geometry().left(), view->frameWidth());
+    QCOMPARE(frozen->width(), view->columnWidth(ParameterTableModel::kNameColumn));
+    QVERIFY(frozen->viewport()->rect().contains(frozen->visualRect(first).center()));
+    for (int column = 1; column < session.model().columnCount(); ++column)
+        QVERIFY(frozen->isColumnHidden(column));
 
-        // Its header sorts the table by name, both ways.
-        QHeaderView* header = frozen->horizontalHeader();
-        const QPoint nameHeader(header->sectionViewportPosition(0) + 5, header->height() / 2);
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
-        QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), 0);
-        const Qt::SortOrder once = view->horizontalHeader()->sortIndicatorOrder();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
-        QVERIFY(view->horizontalHeader()->sortIndicatorOrder() != once);
-        QCOMPARE(session.model().index(0, 0).data().toString(),
-                 once == Qt::AscendingOrder ? QString("p9") : QString("p0"));
-        view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // Rows stay side by side when either scrolls down.
+    view->verticalScrollBar()->setValue(5);
+    QCOMPARE(frozen->verticalScrollBar()->value(), 5);
+    QCOMPARE(frozen->rowAt(0), view->rowAt(0));
 
-        // A click makes the row current without scrolling back; a double click edits
-        // the name in the table, scrolled back to show it.
-        const QModelIndex seventh = session.cell(added[7], ParameterTableModel::kNameColumn);
-        QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {},
-                          frozen->visualRect(seventh).center());
-        QCOMPARE(view->currentIndex().row(), seventh.row());
-        QCOMPARE(sideways->value(), sideways->maximum());
-        QTest::mouseDClick(frozen->viewport(), Qt::LeftButton, {},
-                           frozen->visualRect(seventh).center());
-        QWidget* editor = session.palette.widget()->delegate()->currentEditor();
-        QVERIFY(editor);
-        QCOMPARE(editor->parentWidget(), view->viewport());
-        QCOMPARE(qobject_cast<QLineEdit*>(editor)->text(), QString("p7"));
-        QCOMPARE(sideways->value(), 0);
-        QVERIFY(!frozen->isVisible());
-    }
+    // Its header sorts the table by name, both ways.
+    QHeaderView* header = frozen->horizontalHeader();
+    const QPoint nameHeader(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), 0);
+    const Qt::SortOrder once = view->horizontalHeader()->sortIndicatorOrder();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
+    QVERIFY(view->horizontalHeader()->sortIndicatorOrder() != once);
+    QCOMPARE(session.model().index(0, 0).data().toString(),
+             once == Qt::AscendingOrder ? QString("p9") : QString("p0"));
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
-    void PaletteWidgetTest::theRoomGoesToTheLastColumnOfTypedText() {
-        SampleSession session;
-        ZrParameter* noted = session.add(L"noted", L"1");
-        const int note = ParameterTableModel::kFixedColumns;
-        const int origin = note + 1;
-        QCOMPARE(session.model().headerData(note, Qt::Horizontal).toString(), QString("Note"));
-        QCOMPARE(session.model().headerData(origin, Qt::Horizontal).toString(), QString("Origin"));
-        const QString text =
-            QStringLiteral("a note long enough to be cut at the width it starts with");
-        QVERIFY(session.model().setData(session.cell(noted, note), text));
-        session.palette.refresh(true);
-        session.palette.dock()->resize(2400, 300);
-        ParameterTableView* view = session.view();
-        QTRY_COMPARE(view->horizontalHeader()->length(), view->viewport()->width());
+    // A click makes the row current without scrolling back; a double click edits
+    // the name in the table, scrolled back to show it.
+    const QModelIndex seventh = session.cell(added[7], ParameterTableModel::kNameColumn);
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(seventh).center());
+    QCOMPARE(view->currentIndex().row(), seventh.row());
+    QCOMPARE(sideways->value(), sideways->maximum());
+    QTest::mouseDClick(frozen->viewport(), Qt::LeftButton, {},
+                       frozen->visualRect(seventh).center());
+    QWidget* editor = session.palette.widget()->delegate()->currentEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->parentWidget(), view->viewport());
+    QCOMPARE(qobject_cast<QLineEdit*>(editor)->text(), QString("p7"));
+    QCOMPARE(sideways->value(), 0);
+    QVERIFY(!frozen->isVisible());
+}
 
-        // Origin is read-only: as wide as what it shows, and no wider.
-        QCOMPARE(view->columnWidth(origin),
-                 std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(origin),
-                          view->horizontalHeader()->sectionSizeHint(origin)));
-        QVERIFY(view->columnWidth(note) > view->fontMetrics().horizontalAdvance(text));
-    }
+void PaletteWidgetTest::theRoomGoesToTheLastColumnOfTypedText() {
+    SampleSession session;
+    ZrParameter* noted = session.add(L"noted", L"1");
+    const int note = ParameterTableModel::kFixedColumns;
+    const int origin = note + 1;
+    QCOMPARE(session.model().headerData(note, Qt::Horizontal).toString(), QString("Note"));
+    QCOMPARE(session.model().headerData(origin, Qt::Horizontal).toString(), QString("Origin"));
+    const QString text = QStringLiteral("a note long enough to be cut at the width it starts with");
+    QVERIFY(session.model().setData(session.cell(noted, note), text));
+    session.palette.refresh(true);
+    session.palette.dock()->resize(2400, 300);
+    ParameterTableView* view = session.view();
+    QTRY_COMPARE(view->horizontalHeader()->length(), view->viewport()->width());
 
-    void PaletteWidgetTest::aFloatingPaletteOpensUsefulAndDocksBackAtItsHeight() {
-        SampleSession session;
-        session.add(L"width", L"120");
-        QDockWidget* dock = session.palette.dock();
-        QMainWindow window;
-        window.setCentralWidget(new QLabel("drawing"));
-        window.addDockWidget(Qt::TopDockWidgetArea, dock);
-        window.resize(1000, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.resizeDocks({dock}, {260}, Qt::Vertical);
-        QTRY_COMPARE(dock->height(), 260);
+    // Origin is read-only: as wide as what it shows, and no wider.
+    QCOMPARE(view->columnWidth(origin),
+             std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(origin),
+                      view->horizontalHeader()->sectionSizeHint(origin)));
+    QVERIFY(view->columnWidth(note) > view->fontMetrics().horizontalAdvance(text));
+}
 
-        auto* keeper = dock->findChild<DockSizeKeeper*>();
-        QVERIFY(keeper);
-        dock->setFloating(true);
-        const QSize useful = keeper->usefulSize();
-        QTRY_VERIFY(dock->width() >= useful.width() && dock->height() >= useful.height());
-        dock->resize(useful.width(), useful.height() + 200);
+void PaletteWidgetTest::aFloatingPaletteOpensUsefulAndDocksBackAtItsHeight() {
+    SampleSession session;
+    session.add(L"width", L"120");
+    QDockWidget* dock = session.palette.dock();
+    QMainWindow window;
+    window.setCentralWidget(new QLabel("drawing"));
+    window.addDockWidget(Qt::TopDockWidgetArea, dock);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resizeDocks({dock}, {260}, Qt::Vertical);
+    QTRY_COMPARE(dock->height(), 260);
 
-        dock->setFloating(false);
-        QTRY_COMPARE(dock->height(), 260);
-        window.removeDockWidget(dock);
-        dock->setParent(nullptr);
-    }
+    auto* keeper = dock->findChild<DockSizeKeeper*>();
+    QVERIFY(keeper);
+    dock->setFloating(true);
+    const QSize useful = keeper->usefulSize();
+    QTRY_VERIFY(dock->width() >= useful.width() && dock->height() >= useful.height());
+    dock->resize(useful.width(), useful.height() + 200);
 
-    // A group's long name must not widen the palette beyond what a host gives it
-    // (the layout then cuts what does not fit): the group box gives way, and at
-    // the narrowest the check box's label is whole.
-    void PaletteWidgetTest::notInGroupIsNeverCut() {
-        SampleSession session;
-        const QString name =
-            QStringLiteral("a group whose name is longer than the palette is wide");
-        session.addGroup(name.toStdWString().c_str());
-        PaletteWidget window(&session.model());
-        QVERIFY(window.minimumSizeHint().width() < window.fontMetrics().horizontalAdvance(name));
-        window.setFixedWidth(window.minimumSizeHint().width());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCheckBox* invert = window.invertBox();
-        QCOMPARE(invert->width(), invert->sizeHint().width());
-        QVERIFY(invert->geometry().right() < invert->parentWidget()->width());
-        QVERIFY(window.groupBox()->geometry().right() < invert->geometry().left());
-    }
+    dock->setFloating(false);
+    QTRY_COMPARE(dock->height(), 260);
+    window.removeDockWidget(dock);
+    dock->setParent(nullptr);
+}
 
-    QTEST_MAIN(PaletteWidgetTest)
+// A group's long name must not widen the palette beyond what a host gives it
+// (the layout then cuts what does not fit): the group box gives way, and at
+// the narrowest the check box's label is whole.
+void PaletteWidgetTest::notInGroupIsNeverCut() {
+    SampleSession session;
+    const QString name = QStringLiteral("a group whose name is longer than the palette is wide");
+    session.addGroup(name.toStdWString().c_str());
+    PaletteWidget window(&session.model());
+    QVERIFY(window.minimumSizeHint().width() < window.fontMetrics().horizontalAdvance(name));
+    window.setFixedWidth(window.minimumSizeHint().width());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCheckBox* invert = window.invertBox();
+    QCOMPARE(invert->width(), invert->sizeHint().width());
+    QVERIFY(invert->geometry().right() < invert->parentWidget()->width());
+    QVERIFY(window.groupBox()->geometry().right() < invert->geometry().left());
+}
+
+QTEST_MAIN(PaletteWidgetTest)
 #include "tst_palette_widget.moc"
