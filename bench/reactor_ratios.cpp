@@ -1,11 +1,12 @@
 // reactor_ratios.cpp - setName's change notification against the floor and two signal libraries.
 //
-// The floor is what the change protocol must do at least: a virtual call per
-// listener before and after the change, over a std::vector, and the veto and
-// store hooks in between. Each case runs in interleaved rounds, after one warm-up round, and
-// reports the median of its time divided by the floor's time of the same round, so that the
-// machine's noise cancels out. boost.signals2 and libsigc++ 3 take part when
-// they were found at configure time.
+// The floor (reactor_floor.h) is what the change protocol must do at least. Each
+// case runs in interleaved rounds, after one warm-up round, and reports the median
+// of its time divided by the floor's time of the same round, so that the machine's
+// noise cancels out. boost.signals2 and libsigc++ 3 take part when they were found
+// at configure time; they do the same "nothing changed?" test and hooks.
+#include "reactor_floor.h"
+
 #include <zrparameter/model/ZrParameterReactor.h>
 #include <zrparameter/testing/AcceptingParameter.h>
 
@@ -43,35 +44,17 @@ public:
     void nameChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
 };
 
-// The floor's listener and object: the same calls, none of the protocol's bookkeeping.
-class FloorListener {
+// The floor's listener and object: the same work, none of the protocol's bookkeeping.
+class CountingListener : public FloorListener {
 public:
-    virtual ~FloorListener() = default;
-    virtual void toBeChanged(const ZrString&) { gHeard = gHeard + 1; }
-    virtual void changed(const ZrString&) { gHeard = gHeard + 1; }
+    void toBeChanged(const ZrString&) override { gHeard = gHeard + 1; }
+    void changed(const ZrString&) override { gHeard = gHeard + 1; }
 };
 
-class FloorObject {
+class AcceptingObject : public FloorObject {
 public:
-    virtual ~FloorObject() = default;
-    virtual Zrk::ErrorStatus validate(const ZrString&, ZrString&) { return Zrk::statusOk; }
-    virtual void store(const ZrString& name) { mName = name; }
-
-    void setName(const ZrString& name) {
-        for (FloorListener* listener : listeners)
-            listener->toBeChanged(name);
-        ZrString message;
-        if (validate(name, message) != Zrk::statusOk)
-            return;
-        store(name);
-        for (FloorListener* listener : listeners)
-            listener->changed(name);
-    }
-
-    std::vector<FloorListener*> listeners;
-
-private:
-    ZrString mName;
+    Zrk::ErrorStatus validate(const ZrString&, ZrString&) override { return Zrk::statusOk; }
+    void store(const ZrString& name) override { mName = name; }
 };
 
 // A timed body: runs kChangesPerSample changes.
@@ -107,9 +90,9 @@ Body parameterCase(int count) {
 }
 
 Body floorCase(int count) {
-    auto object = std::make_shared<FloorObject>();
-    auto listeners = std::make_shared<std::vector<FloorListener>>(count);
-    for (FloorListener& listener : *listeners)
+    auto object = std::make_shared<AcceptingObject>();
+    auto listeners = std::make_shared<std::vector<CountingListener>>(count);
+    for (CountingListener& listener : *listeners)
         object->listeners.push_back(&listener);
     return [object, listeners] {
         for (int i = 0; i < kChangesPerSample; ++i)
@@ -119,18 +102,20 @@ Body floorCase(int count) {
 
 #ifdef ZR_BENCH_SIGNALS2
 Body signals2Case(int count) {
-    struct Subject : FloorObject {
+    struct Subject : AcceptingObject {
         boost::signals2::signal<void(const ZrString&)> toBeChanged, changed;
     };
     auto subject = std::make_shared<Subject>();
-    auto listeners = std::make_shared<std::vector<FloorListener>>(count);
-    for (FloorListener& listener : *listeners) {
+    auto listeners = std::make_shared<std::vector<CountingListener>>(count);
+    for (CountingListener& listener : *listeners) {
         subject->toBeChanged.connect([&listener](const ZrString& n) { listener.toBeChanged(n); });
         subject->changed.connect([&listener](const ZrString& n) { listener.changed(n); });
     }
     return [subject, listeners] {
         for (int i = 0; i < kChangesPerSample; ++i) {
             const ZrString& name = nameOf(i);
+            if (name == subject->name())
+                continue;
             subject->toBeChanged(name);
             ZrString message;
             if (subject->validate(name, message) != Zrk::statusOk)
@@ -144,18 +129,20 @@ Body signals2Case(int count) {
 
 #ifdef ZR_BENCH_SIGC
 Body sigcCase(int count) {
-    struct Subject : FloorObject {
+    struct Subject : AcceptingObject {
         sigc::signal<void(const ZrString&)> toBeChanged, changed;
     };
     auto subject = std::make_shared<Subject>();
-    auto listeners = std::make_shared<std::vector<FloorListener>>(count);
-    for (FloorListener& listener : *listeners) {
-        subject->toBeChanged.connect(sigc::mem_fun(listener, &FloorListener::toBeChanged));
-        subject->changed.connect(sigc::mem_fun(listener, &FloorListener::changed));
+    auto listeners = std::make_shared<std::vector<CountingListener>>(count);
+    for (CountingListener& listener : *listeners) {
+        subject->toBeChanged.connect(sigc::mem_fun(listener, &CountingListener::toBeChanged));
+        subject->changed.connect(sigc::mem_fun(listener, &CountingListener::changed));
     }
     return [subject, listeners] {
         for (int i = 0; i < kChangesPerSample; ++i) {
             const ZrString& name = nameOf(i);
+            if (name == subject->name())
+                continue;
             subject->toBeChanged.emit(name);
             ZrString message;
             if (subject->validate(name, message) != Zrk::statusOk)
