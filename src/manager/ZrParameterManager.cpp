@@ -151,7 +151,7 @@ Zrk::ErrorStatus ZrParameterManager::registerCollection(ZrParameterCollection* c
         mpCollectionObserver = sharedCollectionObserver();
     if (!tell(mReactors, &ZrParameterManagerReactor::collectionToBeRegistered, collection))
         return kManagerGone;
-    mCollections.append(collection);
+    ZrReactorList::append(mCollections, collection);
     ZrScopeGuard undo(
         [&] { undoRegistration(mCollections, mpCollectionObserver, mpESWFrame, collection); });
     collection->addReactor(mpCollectionObserver);

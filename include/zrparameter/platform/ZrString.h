@@ -46,9 +46,9 @@ public:
     /// Equality of the texts, as compare() answering 0 would tell, but texts of
     /// different lengths differ without a look at their characters.
     bool operator==(const ZrString& other) const {
-        return mText.size() == other.mText.size() &&
-               std::char_traits<wchar_t>::compare(mText.data(), other.mText.data(),
-                                                  mText.size()) == 0;
+        const std::size_t size = mText.size();
+        return size == other.mText.size() &&
+               std::char_traits<wchar_t>::compare(mText.data(), other.mText.data(), size) == 0;
     }
     bool operator!=(const ZrString& other) const { return !(*this == other); }
     /// @}
