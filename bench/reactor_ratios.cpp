@@ -1,4 +1,5 @@
-// reactor_ratios.cpp - setName's change notification against the floor and two signal libraries.
+// reactor_ratios.cpp - the change notification of setName and setExpression against the
+// floor and two signal libraries.
 //
 // The floor (reactor_floor.h) is what the change protocol must do at least. Each
 // case runs in interleaved rounds, after one warm-up round, and reports the median
@@ -42,6 +43,8 @@ class CountingReactor : public ZrParameterReactor {
 public:
     void nameToBeChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
     void nameChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
+    void expressionToBeChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
+    void expressionChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
 };
 
 // The floor's listener and object: the same work, none of the protocol's bookkeeping.
@@ -64,6 +67,7 @@ struct Case {
     const char* name;
     Body body;
     std::vector<double> ratios;
+    bool protocol; // one of the framework's setters, else a signal library
 };
 
 double seconds(const Body& body) {
@@ -77,15 +81,18 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// setName on a parameter with `count` reactors.
-Body parameterCase(int count) {
+// A setter of the change protocol: setName or setExpression.
+using Setter = Zrk::ErrorStatus (ZrParameter::*)(const ZrString&);
+
+// `set` on a parameter with `count` reactors.
+Body parameterCase(int count, Setter set) {
     auto parameter = std::make_shared<ZrTest::AcceptingParameter>();
     auto reactors = std::make_shared<std::vector<CountingReactor>>(count);
     for (CountingReactor& reactor : *reactors)
         parameter->addReactor(&reactor);
-    return [parameter, reactors] {
+    return [parameter, reactors, set] {
         for (int i = 0; i < kChangesPerSample; ++i)
-            parameter->setName(nameOf(i));
+            (parameter.get()->*set)(nameOf(i));
     };
 }
 
@@ -157,12 +164,13 @@ Body sigcCase(int count) {
 void measure(int count) {
     const Body floor = floorCase(count);
     std::vector<Case> cases;
-    cases.push_back({"setName", parameterCase(count), {}});
+    cases.push_back({"setName", parameterCase(count, &ZrParameter::setName), {}, true});
+    cases.push_back({"setExpression", parameterCase(count, &ZrParameter::setExpression), {}, true});
 #ifdef ZR_BENCH_SIGNALS2
-    cases.push_back({"boost.signals2", signals2Case(count), {}});
+    cases.push_back({"boost.signals2", signals2Case(count), {}, false});
 #endif
 #ifdef ZR_BENCH_SIGC
-    cases.push_back({"libsigc++ 3", sigcCase(count), {}});
+    cases.push_back({"libsigc++ 3", sigcCase(count), {}, false});
 #endif
     seconds(floor);
     for (const Case& c : cases)
@@ -178,9 +186,11 @@ void measure(int count) {
                 median(floorTimes) * 1e9 / kChangesPerSample);
     for (const Case& c : cases)
         std::printf("  %s/floor %.2f", c.name, median(c.ratios));
-    for (std::size_t i = 1; i < cases.size(); ++i)
-        std::printf("  setName/%s %.2f", cases[i].name,
-                    median(cases[0].ratios) / median(cases[i].ratios));
+    for (const Case& setter : cases)
+        for (const Case& library : cases)
+            if (setter.protocol && !library.protocol)
+                std::printf("  %s/%s %.2f", setter.name, library.name,
+                            median(setter.ratios) / median(library.ratios));
     std::printf("\n");
 }
 
