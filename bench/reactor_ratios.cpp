@@ -1,11 +1,13 @@
-// reactor_ratios.cpp - setName's change notification against the floor and two signal libraries.
+// reactor_ratios.cpp - the change notification of setName and setExpression against the
+// floor and two signal libraries.
 //
-// The floor is what the change protocol must do at least: a virtual call per
-// listener before and after the change, over a std::vector, and the veto and
-// store hooks in between. Each case runs in interleaved rounds, after one warm-up round, and
-// reports the median of its time divided by the floor's time of the same round, so that the
-// machine's noise cancels out. boost.signals2 and libsigc++ 3 take part when
-// they were found at configure time.
+// The floor (reactor_floor.h) is what the change protocol must do at least. Each
+// case runs in interleaved rounds, after one warm-up round, and reports the median
+// of its time divided by the floor's time of the same round, so that the machine's
+// noise cancels out. boost.signals2 and libsigc++ 3 take part when they were found
+// at configure time; they do the same "nothing changed?" test and hooks.
+#include "reactor_floor.h"
+
 #include <zrparameter/model/ZrParameterReactor.h>
 #include <zrparameter/testing/AcceptingParameter.h>
 
@@ -41,37 +43,21 @@ class CountingReactor : public ZrParameterReactor {
 public:
     void nameToBeChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
     void nameChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
+    void expressionToBeChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
+    void expressionChanged(ZrParameter*, const ZrString&) override { gHeard = gHeard + 1; }
 };
 
-// The floor's listener and object: the same calls, none of the protocol's bookkeeping.
-class FloorListener {
+// The floor's listener and object: the same work, none of the protocol's bookkeeping.
+class CountingListener : public FloorListener {
 public:
-    virtual ~FloorListener() = default;
-    virtual void toBeChanged(const ZrString&) { gHeard = gHeard + 1; }
-    virtual void changed(const ZrString&) { gHeard = gHeard + 1; }
+    void toBeChanged(const ZrString&) override { gHeard = gHeard + 1; }
+    void changed(const ZrString&) override { gHeard = gHeard + 1; }
 };
 
-class FloorObject {
+class AcceptingObject : public FloorObject {
 public:
-    virtual ~FloorObject() = default;
-    virtual Zrk::ErrorStatus validate(const ZrString&, ZrString&) { return Zrk::statusOk; }
-    virtual void store(const ZrString& name) { mName = name; }
-
-    void setName(const ZrString& name) {
-        for (FloorListener* listener : listeners)
-            listener->toBeChanged(name);
-        ZrString message;
-        if (validate(name, message) != Zrk::statusOk)
-            return;
-        store(name);
-        for (FloorListener* listener : listeners)
-            listener->changed(name);
-    }
-
-    std::vector<FloorListener*> listeners;
-
-private:
-    ZrString mName;
+    Zrk::ErrorStatus validate(const ZrString&, ZrString&) override { return Zrk::statusOk; }
+    void store(const ZrString& name) override { mName = name; }
 };
 
 // A timed body: runs kChangesPerSample changes.
@@ -81,6 +67,7 @@ struct Case {
     const char* name;
     Body body;
     std::vector<double> ratios;
+    bool protocol; // one of the framework's setters, else a signal library
 };
 
 double seconds(const Body& body) {
@@ -94,22 +81,25 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// setName on a parameter with `count` reactors.
-Body parameterCase(int count) {
+// A setter of the change protocol: setName or setExpression.
+using Setter = Zrk::ErrorStatus (ZrParameter::*)(const ZrString&);
+
+// `set` on a parameter with `count` reactors.
+Body parameterCase(int count, Setter set) {
     auto parameter = std::make_shared<ZrTest::AcceptingParameter>();
     auto reactors = std::make_shared<std::vector<CountingReactor>>(count);
     for (CountingReactor& reactor : *reactors)
         parameter->addReactor(&reactor);
-    return [parameter, reactors] {
+    return [parameter, reactors, set] {
         for (int i = 0; i < kChangesPerSample; ++i)
-            parameter->setName(nameOf(i));
+            (parameter.get()->*set)(nameOf(i));
     };
 }
 
 Body floorCase(int count) {
-    auto object = std::make_shared<FloorObject>();
-    auto listeners = std::make_shared<std::vector<FloorListener>>(count);
-    for (FloorListener& listener : *listeners)
+    auto object = std::make_shared<AcceptingObject>();
+    auto listeners = std::make_shared<std::vector<CountingListener>>(count);
+    for (CountingListener& listener : *listeners)
         object->listeners.push_back(&listener);
     return [object, listeners] {
         for (int i = 0; i < kChangesPerSample; ++i)
@@ -119,18 +109,20 @@ Body floorCase(int count) {
 
 #ifdef ZR_BENCH_SIGNALS2
 Body signals2Case(int count) {
-    struct Subject : FloorObject {
+    struct Subject : AcceptingObject {
         boost::signals2::signal<void(const ZrString&)> toBeChanged, changed;
     };
     auto subject = std::make_shared<Subject>();
-    auto listeners = std::make_shared<std::vector<FloorListener>>(count);
-    for (FloorListener& listener : *listeners) {
+    auto listeners = std::make_shared<std::vector<CountingListener>>(count);
+    for (CountingListener& listener : *listeners) {
         subject->toBeChanged.connect([&listener](const ZrString& n) { listener.toBeChanged(n); });
         subject->changed.connect([&listener](const ZrString& n) { listener.changed(n); });
     }
     return [subject, listeners] {
         for (int i = 0; i < kChangesPerSample; ++i) {
             const ZrString& name = nameOf(i);
+            if (name == subject->name())
+                continue;
             subject->toBeChanged(name);
             ZrString message;
             if (subject->validate(name, message) != Zrk::statusOk)
@@ -144,18 +136,20 @@ Body signals2Case(int count) {
 
 #ifdef ZR_BENCH_SIGC
 Body sigcCase(int count) {
-    struct Subject : FloorObject {
+    struct Subject : AcceptingObject {
         sigc::signal<void(const ZrString&)> toBeChanged, changed;
     };
     auto subject = std::make_shared<Subject>();
-    auto listeners = std::make_shared<std::vector<FloorListener>>(count);
-    for (FloorListener& listener : *listeners) {
-        subject->toBeChanged.connect(sigc::mem_fun(listener, &FloorListener::toBeChanged));
-        subject->changed.connect(sigc::mem_fun(listener, &FloorListener::changed));
+    auto listeners = std::make_shared<std::vector<CountingListener>>(count);
+    for (CountingListener& listener : *listeners) {
+        subject->toBeChanged.connect(sigc::mem_fun(listener, &CountingListener::toBeChanged));
+        subject->changed.connect(sigc::mem_fun(listener, &CountingListener::changed));
     }
     return [subject, listeners] {
         for (int i = 0; i < kChangesPerSample; ++i) {
             const ZrString& name = nameOf(i);
+            if (name == subject->name())
+                continue;
             subject->toBeChanged.emit(name);
             ZrString message;
             if (subject->validate(name, message) != Zrk::statusOk)
@@ -170,12 +164,13 @@ Body sigcCase(int count) {
 void measure(int count) {
     const Body floor = floorCase(count);
     std::vector<Case> cases;
-    cases.push_back({"setName", parameterCase(count), {}});
+    cases.push_back({"setName", parameterCase(count, &ZrParameter::setName), {}, true});
+    cases.push_back({"setExpression", parameterCase(count, &ZrParameter::setExpression), {}, true});
 #ifdef ZR_BENCH_SIGNALS2
-    cases.push_back({"boost.signals2", signals2Case(count), {}});
+    cases.push_back({"boost.signals2", signals2Case(count), {}, false});
 #endif
 #ifdef ZR_BENCH_SIGC
-    cases.push_back({"libsigc++ 3", sigcCase(count), {}});
+    cases.push_back({"libsigc++ 3", sigcCase(count), {}, false});
 #endif
     seconds(floor);
     for (const Case& c : cases)
@@ -191,9 +186,11 @@ void measure(int count) {
                 median(floorTimes) * 1e9 / kChangesPerSample);
     for (const Case& c : cases)
         std::printf("  %s/floor %.2f", c.name, median(c.ratios));
-    for (std::size_t i = 1; i < cases.size(); ++i)
-        std::printf("  setName/%s %.2f", cases[i].name,
-                    median(cases[0].ratios) / median(cases[i].ratios));
+    for (const Case& setter : cases)
+        for (const Case& library : cases)
+            if (setter.protocol && !library.protocol)
+                std::printf("  %s/%s %.2f", setter.name, library.name,
+                            median(setter.ratios) / median(library.ratios));
     std::printf("\n");
 }
 

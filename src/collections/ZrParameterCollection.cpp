@@ -150,8 +150,17 @@ ZrParameterCollection::ZrParameterCollection(const wchar_t* name) : mCollectionN
 
 ZrParameterCollection::ZrParameterCollection(const ZrParameterCollection& other) = default;
 
-ZrParameterCollection&
-ZrParameterCollection::operator=(const ZrParameterCollection& other) = default;
+// A reactor may assign to the collection while its lists are walked: the walks
+// are told first, so that they re-read the lists even when a copy throws.
+ZrParameterCollection& ZrParameterCollection::operator=(const ZrParameterCollection& other) {
+    ZrReactorList::changed(&mReactors);
+    ZrReactorList::changed(&mPropertyEnablers);
+    mParameters = other.mParameters;
+    mCollectionName = other.mCollectionName;
+    mReactors = other.mReactors;
+    mPropertyEnablers = other.mPropertyEnablers;
+    return *this;
+}
 
 // A collection that its owner forgot to unregister leaves no pointer to itself in
 // the manager. Nothing of the derived object may be called any more, and its
@@ -280,7 +289,7 @@ void ZrParameterCollection::deleteParameters(const ZrArray<ZrParameter*>& parame
 Zrk::ErrorStatus ZrParameterCollection::addReactor(ZrParameterCollectionReactor* reactor) {
     if (!reactor)
         return Zrk::statusNullArgument;
-    mReactors.append(reactor); // the one list that takes a reactor twice
+    ZrReactorList::append(mReactors, reactor); // the one list that takes a reactor twice
     return Zrk::statusOk;
 }
 

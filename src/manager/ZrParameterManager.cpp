@@ -206,7 +206,7 @@ Zrk::ErrorStatus ZrParameterManager::registerCollection(ZrParameterCollection* c
         return kManagerGone;
     if (watch.gone())
         return kCollectionGone;
-    mCollections.append(collection);
+    ZrReactorList::append(mCollections, collection);
     ZrScopeGuard undo(
         [&] { undoRegistration(mCollections, mpCollectionObserver, mpESWFrame, collection); });
     collection->addReactor(mpCollectionObserver);

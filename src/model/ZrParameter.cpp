@@ -6,19 +6,6 @@
 #include <zrparameter/model/ZrParameterProperty.h>
 #include <zrparameter/model/ZrParameterReactor.h>
 
-#include <string_view>
-
-namespace {
-
-// The "nothing would change" test of the setters: an equality test stops at
-// differing lengths, where an ordering compare would read the characters.
-bool sameText(const ZrString& a, const ZrString& b) {
-    return std::wstring_view(a.kwszPtr(), static_cast<std::size_t>(a.length())) ==
-           std::wstring_view(b.kwszPtr(), static_cast<std::size_t>(b.length()));
-}
-
-} // namespace
-
 // Most parameters have a few properties and one or two reactors (the manager's
 // observer): their lists grow from one slot, doubling, rather than taking eight
 // slots with the first entry.
@@ -80,7 +67,7 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
 }
 
 Zrk::ErrorStatus ZrParameter::setName(const ZrString& newName) {
-    if (sameText(newName, mName))
+    if (newName == mName)
         return Zrk::statusOk;
     return runChange([&](ZrParameterReactor& r) { r.nameToBeChanged(this, newName); },
                      [&](ZrString& message, ZrString&) { return validateName(newName, message); },
@@ -89,7 +76,7 @@ Zrk::ErrorStatus ZrParameter::setName(const ZrString& newName) {
 }
 
 Zrk::ErrorStatus ZrParameter::setExpression(const ZrString& newExpression) {
-    if (sameText(newExpression, mExpression))
+    if (newExpression == mExpression)
         return Zrk::statusOk;
     return runChange(
         [&](ZrParameterReactor& r) { r.expressionToBeChanged(this, newExpression); },

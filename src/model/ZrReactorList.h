@@ -1,16 +1,19 @@
 // ZrReactorList.h - the rules every observer list of the framework shares.
 //
 // Lists hold raw pointers they do not own, in order of addition. Telling the
-// reactors walks the live list, re-reads its length before every step and skips
-// null entries: a reactor appended while the list is walked is told in the same
-// pass, and one removed before its turn is not called. A removal of an entry the
-// walk has passed moves the walk back with the entries, so no entry that is
-// still listed is ever skipped.
+// reactors walks the live list and skips null entries: a reactor appended while
+// the list is walked is told in the same pass, and one removed before its turn
+// is not called. A removal of an entry the walk has passed moves the walk back
+// with the entries, so no entry that is still listed is ever skipped.
 //
-// Every walk in progress keeps a record on the stack. The owner's destructor
-// calls ownerGone(list), which marks the records of that list: the walk then
-// stops without reading the freed list, and tellEach answers false so that the
-// notifying operation returns at once without touching its object.
+// Every walk in progress keeps a record on the stack, and its position, the
+// length and the entries in registers. Whatever changes a list marks the
+// records of that list (append, changed, removedAt, ownerGone), and a walk
+// re-reads the list after a call only when its record was marked: so every
+// change of a list that may be walked goes through these functions. The
+// owner's destructor calls ownerGone(list): the walk then stops without reading
+// the freed list, and tellEach answers false so that the notifying operation
+// returns at once without touching its object.
 #pragma once
 
 #include <zrparameter/platform/ZrArray.h>
@@ -44,11 +47,16 @@ public:
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    // The index of the next entry to tell; -1 once the list's owner is gone.
+    // The index of the next entry to tell, written before each call; -1 once the
+    // list's owner is gone.
     int next = 0;
+    // Set when the list changed during a call: the walk keeps its position, length
+    // and entries in registers and re-reads them only then.
+    bool stale = false;
 
 private:
     friend void removedAt(const void* list, int index);
+    friend void changed(const void* list);
     friend void ownerGone(const void* list);
 
     const void* mpList;
@@ -57,8 +65,37 @@ private:
 
 // The entry at `index` of `list` was removed: walks past it step back one.
 void removedAt(const void* list, int index);
+// `list` changed other than by a removal (an append, an assignment): its walks
+// re-read it after the current call.
+void changed(const void* list);
 // The object that owns `list` is being destroyed: its walks stop.
 void ownerGone(const void* list);
+
+// The entries of a list as a walk keeps them between calls, up to a length that
+// `limited` may lower.
+template <typename Item> struct Cursor {
+    template <typename Limit = int (*)(int)>
+    explicit Cursor(const ZrArray<Item*>& list, Limit limited = unlimited)
+        : entries(list.begin()), length(limited(list.length())) {}
+
+    // Re-reads `list` after a call that changed it; false once its owner is gone.
+    template <typename Limit = int (*)(int)>
+    bool reread(Walk& walk, const ZrArray<Item*>& list, Limit limited = unlimited) {
+        walk.stale = false;
+        if (walk.next < 0)
+            return false;
+        index = walk.next;
+        entries = list.begin();
+        length = limited(list.length());
+        return true;
+    }
+
+    static int unlimited(int length) { return length; }
+
+    Item* const* entries;
+    int length;
+    int index = 0;
+};
 
 // Tells every listed item; false when the list's owner was destroyed meanwhile.
 // An item that throws ends the walk; `told` then holds how many entries from the
@@ -79,11 +116,19 @@ bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
             if (told)
                 *told = walk.next;
         }
-    } progress{walk, told};
-    while (walk.next >= 0 && walk.next < list.length())
-        if (Item* item = list[walk.next++])
-            call(*item);
-    return walk.next >= 0;
+    } progress{walk, told}; // also when a call throws
+    Cursor<Item> at(list);
+    while (at.index < at.length) {
+        Item* item = at.entries[at.index++];
+        if (!item)
+            continue;
+        walk.next = at.index;
+        call(*item);
+        if (walk.stale && !at.reread(walk, list))
+            return false;
+    }
+    walk.next = at.index;
+    return true;
 }
 
 // Tells the first `count` listed items, going on past an item that throws; the
@@ -95,21 +140,32 @@ bool tellAll(const ZrArray<Item*>& list, Call&& call, int count = -1) {
         return true;
     Walk walk(&list);
     std::exception_ptr first;
-    const auto limit = [&] { return count < 0 ? list.length() : std::min(count, list.length()); };
-    while (walk.next >= 0 && walk.next < limit()) {
-        Item* item = list[walk.next++];
+    const auto limited = [count](int length) {
+        return count < 0 ? length : std::min(count, length);
+    };
+    for (Cursor<Item> at(list, limited); at.index < at.length;) {
+        Item* item = at.entries[at.index++];
         if (!item)
             continue;
+        walk.next = at.index;
         try {
             call(*item);
         } catch (...) {
             if (!first)
                 first = std::current_exception();
         }
+        if (walk.stale && !at.reread(walk, list, limited))
+            break;
     }
     if (first)
         std::rethrow_exception(first);
     return walk.next >= 0;
+}
+
+// Appends `item` and lets the walks of `list` know.
+template <typename Item> void append(ZrArray<Item*>& list, Item* item) {
+    changed(&list);
+    list.append(item);
 }
 
 // Appends `item` unless it is null (statusNullArgument) or already listed (statusOk).
@@ -117,7 +173,7 @@ template <typename Item> Zrk::ErrorStatus addUnique(ZrArray<Item*>& list, Item* 
     if (!item)
         return Zrk::statusNullArgument;
     if (!list.contains(item))
-        list.append(item);
+        append(list, item);
     return Zrk::statusOk;
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -196,6 +197,54 @@ std::vector<Combination> combinations() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ReactorWalk, testing::ValuesIn(combinations()));
+
+// The walk keeps the list's entries between calls: reactors added until the list
+// has to move are still told in the same pass, from the moved entries.
+class ReactorWalkGrowth : public testing::TestWithParam<Kind> {};
+
+TEST_P(ReactorWalkGrowth, ReactorsAddedUntilTheListMovesAreToldInThePass) {
+    std::string told;
+    Listener a('a', told), b('b', told);
+    std::deque<Listener> added;
+    std::unique_ptr<Owner> owner = makeOwner(GetParam());
+    owner->add(a);
+    owner->add(b);
+    a.action = [&] {
+        for (char name = 'A'; name <= 'T'; ++name)
+            owner->add(added.emplace_back(name, told));
+    };
+    owner->fire();
+    EXPECT_EQ(told, "abABCDEFGHIJKLMNOPQRST");
+}
+
+std::string kindName(const testing::TestParamInfo<Kind>& info) {
+    const char* kinds[] = {"parameter", "collection", "manager"};
+    return kinds[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ReactorWalkGrowth,
+                         testing::Values(Kind::parameter, Kind::collection, Kind::manager),
+                         kindName);
+
+// A reactor that assigns another collection to the one that tells it: the walk
+// goes on over the new list from where it was, although its entries moved.
+TEST(ReactorWalkListReplaced, ACollectionAssignedWhileItNotifiesGoesOnOverTheNewList) {
+    std::string told;
+    Listener a('a', told), b('b', told), c('c', told);
+    ListingCollection collection(L"C");
+    ListingCollection other(L"D");
+    for (Listener* listener : {&a, &b, &c})
+        collection.addReactor(listener);
+    other.addReactor(&a);
+    other.addReactor(&b);
+    std::deque<Listener> added;
+    for (char name = 'A'; name <= 'T'; ++name)
+        other.addReactor(&added.emplace_back(name, told));
+    a.action = [&] { collection = other; };
+    TestParameter parameter(L"p", L"");
+    collection.addParameter(&parameter);
+    EXPECT_EQ(told, "abABCDEFGHIJKLMNOPQRST");
+}
 
 // A parameter reactor that logs "<name>:<event>" and may act on the event.
 class Acting : public ZrTest::RecordingParameterReactor {

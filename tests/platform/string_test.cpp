@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -33,6 +34,38 @@ TEST(ZrString, CompareIsExactAndZeroOnlyWhenEqual) {
         const ZrString left(c.left);
         EXPECT_EQ(left.compare(c.right) == 0, c.equal);
         EXPECT_EQ(left.compare(ZrString(c.right)) == 0, c.equal);
+    }
+}
+
+// Equality agrees with compare() on every kind of pair: texts that differ only
+// past an embedded NUL, the empty text, equal lengths with different characters.
+TEST(ZrString, EqualityAgreesWithCompare) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string left;
+        std::string right;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"", "", true},
+        {"", "a", false},
+        {"length_a", "length_a", true},
+        {"length_a", "length_b", false},
+        {"xength_a", "length_a", false},
+        {"abc", "abcd", false},
+        {"a\0b"s, "a\0b"s, true},
+        {"a\0b"s, "a\0c"s, false},
+        {"a\0"s, "a", false},
+        {"\0"s, "", false},
+    };
+    for (const Case& c : cases) {
+        const ZrString left = ZrString::fromUtf8(c.left);
+        const ZrString right = ZrString::fromUtf8(c.right);
+        ASSERT_EQ(static_cast<std::size_t>(left.length()), c.left.size());
+        EXPECT_EQ(left == right, c.equal) << testing::PrintToString(c.left);
+        EXPECT_EQ(right == left, c.equal) << testing::PrintToString(c.left);
+        EXPECT_EQ(left != right, !c.equal) << testing::PrintToString(c.left);
+        EXPECT_EQ(left.compare(right) == 0, c.equal) << testing::PrintToString(c.left);
     }
 }
 

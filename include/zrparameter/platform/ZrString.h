@@ -42,8 +42,16 @@ public:
     int compare(const ZrString& other) const;
     int compare(const wchar_t* text) const;
     /// @}
-    /// True when compare() answers 0.
-    bool operator==(const ZrString& other) const { return compare(other) == 0; }
+    /// @{
+    /// Equality of the texts, as compare() answering 0 would tell, but texts of
+    /// different lengths differ without a look at their characters.
+    bool operator==(const ZrString& other) const {
+        const std::size_t size = mText.size();
+        return size == other.mText.size() &&
+               std::char_traits<wchar_t>::compare(mText.data(), other.mText.data(), size) == 0;
+    }
+    bool operator!=(const ZrString& other) const { return !(*this == other); }
+    /// @}
 
     /// True for the empty string.
     bool isEmpty() const { return mText.empty(); }
