@@ -147,11 +147,20 @@ ZrParameterManager::ZrParameterManager()
 // manager still lists (once per registration), so that a later manager starts
 // from clean reactor lists, and the palette drops their rows as at
 // unregistration. Collections unregistered earlier are not touched: their owners
-// may have destroyed them since. A palette that throws loses its rows of that
+// may have destroyed them since. The palette lets go of the group collection as
+// at its unregistration. A palette that throws loses its rows of that
 // collection only; nothing leaves the destructor.
 ZrParameterManager::~ZrParameterManager() {
     ZrReactorList::ownerGone(&mReactors);
     ZrReactorList::ownerGone(&mCollections);
+    if (mpActiveGroupCollection) {
+        try {
+            ZrPaletteCall::call(
+                mpESWFrame, [](Palette& palette) { palette.repopulateGroupDataInUI(nullptr); },
+                kNoPaletteAnswer);
+        } catch (...) { // a destructor reports nothing
+        }
+    }
     if (!mpCollectionObserver)
         return;
     for (ZrParameterCollection* collection : mCollections) {

@@ -552,6 +552,18 @@ void ParameterTableModelTest::whatTheManagerHandedOverGoesWithIt() {
     session.manager();
     QCOMPARE(session.palette.model().rowCount(), 0);
     QCOMPARE(session.palette.widget()->groupBox()->count(), 1);
+
+    // A manager that held only a group collection lets the palette go of it too.
+    groups = std::make_unique<ZrTest::TestGroupCollection>();
+    groups->setGroups({L"H"});
+    session.manager().registerParameterGroupCollection(groups.get());
+    QVERIFY(session.palette.table().groups() == groups.get());
+    ZrParameterManager::destroy();
+    QVERIFY(session.palette.table().groups() == nullptr);
+    groups.reset();
+    session.palette.refresh(false);
+    session.manager();
+    QCOMPARE(session.palette.widget()->groupBox()->count(), 1);
 }
 
 QTEST_MAIN(ParameterTableModelTest)
