@@ -111,8 +111,16 @@ bool FrozenColumnView::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
+// The first column whose left edge lies clear of this view, so that making its
+// cell current does not scroll the table.
 QModelIndex FrozenColumnView::besideIndex(int row) const {
-    const int column = mpTable->columnAt(width());
+    const QHeaderView* header = mpTable->horizontalHeader();
+    int column = mpTable->columnAt(width());
+    if (column >= 0 && mpTable->columnViewportPosition(column) < width()) {
+        const int next = header->logicalIndex(header->visualIndex(column) + 1);
+        if (next >= 0)
+            column = next;
+    }
     return mpTable->model()->index(row, column < 0 ? 0 : column);
 }
 

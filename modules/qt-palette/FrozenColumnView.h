@@ -30,7 +30,7 @@ private:
     void hideOtherColumns();
     void followColumns();
     void place();
-    // The table's cell of `row` in its first column right of this view.
+    // The table's cell of `row` in its first column wholly right of this view.
     QModelIndex besideIndex(int row) const;
 
     QTableView* mpTable;

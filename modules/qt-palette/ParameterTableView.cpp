@@ -8,9 +8,25 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 
 ParameterTableView::ParameterTableView(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+}
+
+// While the table is scrolled sideways its Name column is laid over the left
+// edge; a cell right of it is scrolled clear of that overlay, not under it.
+void ParameterTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableView::scrollTo(index, hint);
+    const int name = ParameterTableModel::kNameColumn;
+    if (!index.isValid() || index.column() == name || isColumnHidden(name))
+        return;
+    QScrollBar* sideways = horizontalScrollBar();
+    while (sideways->value() > 0 && visualRect(index).left() < columnWidth(name)) {
+        const int covered = columnWidth(name) - visualRect(index).left();
+        const int step = horizontalScrollMode() == ScrollPerPixel ? covered : 1;
+        sideways->setValue(sideways->value() - step);
+    }
 }
 
 void ParameterTableView::cancelEdit() {

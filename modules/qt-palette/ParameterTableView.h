@@ -5,7 +5,8 @@
 // Delete asks for the current parameter's deletion, Copy puts the selected
 // rows on the clipboard as tab-separated text, which spreadsheets take, and
 // Paste asks for the clipboard's cells to be pasted. Editing a Groups cell asks
-// for its parameter's groups to be listed. The view
+// for its parameter's groups to be listed. A cell scrolled into sight is kept
+// clear of the Name column laid over the left edge. The view
 // can close an open editor without committing it, and reports a context-menu
 // request together with the row it was made on (-1 off the rows).
 #pragma once
@@ -25,6 +26,7 @@ public:
     // The selected rows, one line each, the cells separated by tabs.
     QString selectedRowsText() const;
     void keyboardSearch(const QString& search) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     void contextMenuForRow(int row, const QPoint& globalPosition);

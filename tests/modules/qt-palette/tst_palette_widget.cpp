@@ -1502,6 +1502,19 @@ void PaletteWidgetTest::theNameColumnStaysWhenScrollingSideways() {
     QCOMPARE(qobject_cast<QLineEdit*>(editor)->text(), QString("p7"));
     QCOMPARE(sideways->value(), 0);
     QVERIFY(!frozen->isVisible());
+
+    // Arrowing left from the last column never leaves the current cell under it.
+    view->cancelEdit();
+    const int last = session.model().columnCount() - 1;
+    view->setCurrentIndex(session.cell(added[7], last));
+    QTRY_VERIFY(frozen->isVisible());
+    for (int column = last - 1; column >= 1; --column) {
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(view->currentIndex().column(), column);
+        if (frozen->isVisible())
+            QVERIFY2(view->visualRect(view->currentIndex()).left() >= frozen->width(),
+                     qPrintable(QString("column %1").arg(column)));
+    }
 }
 
 void PaletteWidgetTest::theRoomGoesToTheLastColumnOfTypedText() {
