@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Widths in characters of the fixed columns, and of columns that leave it to us.
@@ -161,6 +163,14 @@ PaletteWidget::PaletteWidget(ParameterFilterModel* model, QWidget* parent)
                 if (row >= first && row <= last)
                     dropHighlight();
             });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { fitValues(first, last); });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                if (topLeft.column() <= ParameterTableModel::kValueColumn &&
+                    bottomRight.column() >= ParameterTableModel::kValueColumn)
+                    fitValues(topLeft.row(), bottomRight.row());
+            });
 }
 
 PaletteWidget::~PaletteWidget() {
@@ -189,6 +199,26 @@ void PaletteWidget::applyColumnWidths() {
     // The room left goes to the last column of typed text, not to a read-only one.
     if (stretching >= 0)
         header->setSectionResizeMode(stretching, QHeaderView::Stretch);
+    fitValues(0, mpModel->rowCount() - 1);
+}
+
+// A value is shown whole: the Value column widens for new or changed rows whose
+// value it would cut. A fault ("#error: reason") may be cut, its whole text is
+// in the tooltip; a parameter just added shows one until it has its expression.
+// A bulk insertion is measured on its first rows only, as Qt's own fitting to
+// contents is.
+void PaletteWidget::fitValues(int first, int last) {
+    constexpr int kRowsMeasured = 1000;
+    const int column = ParameterTableModel::kValueColumn;
+    const int grid = mpView->showGrid() ? 1 : 0;
+    int wanted = mpView->columnWidth(column);
+    for (int row = first; row <= std::min(last, first + kRowsMeasured - 1); ++row) {
+        const QModelIndex value = mpModel->index(row, column);
+        if (!value.data().toString().startsWith('#'))
+            wanted = std::max(wanted, mpView->sizeHintForIndex(value).width() + grid);
+    }
+    if (wanted > mpView->columnWidth(column))
+        mpView->setColumnWidth(column, wanted);
 }
 
 bool PaletteWidget::repopulateGroups() {

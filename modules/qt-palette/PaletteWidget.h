@@ -86,6 +86,7 @@ signals:
 
 private:
     void applyColumnWidths();
+    void fitValues(int first, int last);
     void showCount();
     void followCurrentRow(const QModelIndex& current);
     void dropHighlight();

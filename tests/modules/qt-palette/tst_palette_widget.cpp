@@ -1526,6 +1526,7 @@ void PaletteWidgetTest::theRoomGoesToTheLastColumnOfTypedText() {
     QCOMPARE(session.model().headerData(origin, Qt::Horizontal).toString(), QString("Origin"));
     const QString text = QStringLiteral("a note long enough to be cut at the width it starts with");
     QVERIFY(session.model().setData(session.cell(noted, note), text));
+    session.add(L"large", L"123456789000");
     session.palette.refresh(true);
     session.palette.dock()->resize(2400, 300);
     ParameterTableView* view = session.view();
@@ -1536,6 +1537,10 @@ void PaletteWidgetTest::theRoomGoesToTheLastColumnOfTypedText() {
              std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(origin),
                       view->horizontalHeader()->sectionSizeHint(origin)));
     QVERIFY(view->columnWidth(note) > view->fontMetrics().horizontalAdvance(text));
+    // Values are shown whole.
+    const int value = ParameterTableModel::kValueColumn;
+    QVERIFY(view->columnWidth(value) >=
+            static_cast<QAbstractItemView*>(view)->sizeHintForColumn(value));
 }
 
 void PaletteWidgetTest::aFloatingPaletteOpensUsefulAndDocksBackAtItsHeight() {
