@@ -15,8 +15,11 @@
 #include "expressions/ZrExpressionCode.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -62,7 +65,65 @@ public:
         Id entry;
         std::uint32_t slot;
     };
-    using Referrers = std::vector<Link>;
+    // A short list whose first two items sit in place, so that a pass reads them
+    // with their owner and not from a block of their own; a longer one is held
+    // whole in a vector. Most names have one or two referrers and most
+    // expressions use one or two names.
+    template <typename Item> class InPlaceList {
+    public:
+        std::size_t size() const { return mSize; }
+        bool empty() const { return mSize == 0; }
+        const Item* begin() const { return data(); }
+        const Item* end() const { return data() + mSize; }
+        Item& operator[](std::size_t index) { return data()[index]; }
+        const Item& operator[](std::size_t index) const { return data()[index]; }
+        Item& back() { return data()[mSize - 1]; }
+
+        // `count` copies of `item`.
+        void assign(std::size_t count, const Item& item) {
+            if (count > kInPlace)
+                mMore.assign(count, item);
+            else
+                mMore.clear();
+            std::fill_n(mInPlace.begin(), std::min(count, kInPlace), item);
+            mSize = count;
+        }
+        void swap(InPlaceList& other) noexcept {
+            std::swap(mInPlace, other.mInPlace);
+            mMore.swap(other.mMore);
+            std::swap(mSize, other.mSize);
+        }
+        // Makes room for one more item, so that the next push_back() cannot fail.
+        void reserveOne() {
+            if (mMore.empty() ? mSize == kInPlace : mMore.size() == mMore.capacity())
+                mMore.reserve(2 * mSize + 4);
+        }
+        void push_back(const Item& item) {
+            if (mMore.empty() && mSize < kInPlace) {
+                mInPlace[mSize++] = item;
+                return;
+            }
+            if (mMore.empty())
+                mMore.assign(mInPlace.begin(), mInPlace.end());
+            mMore.push_back(item);
+            ++mSize;
+        }
+        void pop_back() {
+            if (!mMore.empty())
+                mMore.pop_back();
+            --mSize;
+        }
+
+    private:
+        static constexpr std::size_t kInPlace = 2;
+        // The items are in place while mMore is empty, otherwise all in mMore.
+        Item* data() { return mMore.empty() ? mInPlace.data() : mMore.data(); }
+        const Item* data() const { return mMore.empty() ? mInPlace.data() : mMore.data(); }
+        std::array<Item, kInPlace> mInPlace{};
+        std::vector<Item> mMore;
+        std::size_t mSize = 0;
+    };
+    using Referrers = InPlaceList<Link>;
     using EntrySet = std::unordered_set<const void*, ZrExpressionCode::PointerHash>;
 
     // What a pass reads and writes for every entry it reaches, kept apart from the
@@ -75,17 +136,47 @@ public:
         Reason reason = Reason::NotParsed;
     };
 
+    // What evaluate() reads comes first, to share a cache line.
     struct Entry {
         Id id = kNoEntry;
+        int reasonName = -1;              // the name that UnknownName and NoValue are about
         ZrParameter* parameter = nullptr; // null while the id is free
         std::uint64_t serial = 0;
-        std::wstring name; // the name the table knows; it holds it unless another did first
         ZrExpression expression;
-        std::vector<Id> uses;               // per name of the expression: its holder
+        InPlaceList<Id> uses; // per name of the expression: its holder
+        ZrExpressionFault fault = ZrExpressionFault::kNone;
+        std::wstring name; // the name the table knows; it holds it unless another did first
         std::vector<Referrers*> lists;      // per name: the list of who refers to it
         std::vector<std::size_t> positions; // per name: this entry's place in that list
-        int reasonName = -1;                // the name that UnknownName and NoValue are about
-        ZrExpressionFault fault = ZrExpressionFault::kNone;
+    };
+
+    // The entries by id, in blocks that double in size: ids near each other are
+    // near in memory, and an entry stays where it is while others are added.
+    class Entries {
+    public:
+        Entry& operator[](Id id) { return at(id); }
+        const Entry& operator[](Id id) const { return at(id); }
+        std::size_t size() const { return mSize; }
+        // A new entry at the end, with the next id.
+        Entry& add() {
+            const std::size_t shifted = mSize + kFirstBlock;
+            if (std::has_single_bit(shifted))
+                mBlocks.push_back(std::make_unique<Entry[]>(shifted));
+            Entry& entry = at(static_cast<Id>(mSize));
+            entry.id = static_cast<Id>(mSize++);
+            return entry;
+        }
+
+    private:
+        static constexpr std::size_t kFirstBlock = 64;
+        // Block b holds kFirstBlock << b entries, from id kFirstBlock * (2^b - 1) on.
+        Entry& at(Id id) const {
+            const std::size_t shifted = id + kFirstBlock;
+            const int block = std::bit_width(shifted) - std::bit_width(kFirstBlock);
+            return mBlocks[static_cast<std::size_t>(block)][shifted - (kFirstBlock << block)];
+        }
+        std::vector<std::unique_ptr<Entry[]>> mBlocks;
+        std::size_t mSize = 0;
     };
 
     // A change of one value, to be told once the pass is over.
@@ -104,13 +195,16 @@ public:
     };
 
     ZrLengthUnit mBaseUnit;
-    // A deque, so that an entry stays where it is while others are added.
-    std::deque<Entry> mEntries;
+    Entries mEntries;
     std::vector<Hot> mHot;
     std::vector<Id> mFree;
     std::unordered_map<const ZrParameter*, Id, ZrExpressionCode::PointerHash> mIds;
     std::unordered_map<std::wstring, Id, ZrExpressionCode::TextHash> mHolders;
-    std::unordered_map<std::wstring, Referrers, ZrExpressionCode::TextHash> mReferrers;
+    std::unordered_map<std::wstring, Referrers*, ZrExpressionCode::TextHash> mReferrers;
+    // The lists of mReferrers side by side, in the order they were made; a pruned
+    // one is kept spare for the next name.
+    std::deque<Referrers> mLists;
+    std::vector<Referrers*> mSpareLists;
     std::uint64_t mSerial = 0;
     std::uint64_t mPass = 0;
     std::uint64_t mRemovals = 0; // entries removed so far
@@ -137,7 +231,6 @@ public:
 
     Hot& hot(const Entry& entry) { return mHot[entry.id]; }
     const Hot& hot(const Entry& entry) const { return mHot[entry.id]; }
-    const Entry* entryOf(Id id) const { return id == kNoEntry ? nullptr : &mEntries[id]; }
 
     Entry* holder(const std::wstring& name) {
         if (mRename.entry) {
@@ -163,7 +256,7 @@ public:
         if (&entry == mRename.entry) {
             auto it = mReferrers.find(mRename.newName);
             if (it != mReferrers.end())
-                for (const Link& link : it->second)
+                for (const Link& link : *it->second)
                     visit(mEntries[link.entry]);
         }
     }
@@ -199,12 +292,11 @@ public:
         }
         mHot.emplace_back();
         try {
-            mEntries.emplace_back().id = static_cast<Id>(mHot.size() - 1);
+            return mEntries.add();
         } catch (...) {
             mHot.pop_back();
             throw;
         }
-        return mEntries.back();
     }
 
     // Gives the id of a removed entry back, its contents released.
@@ -224,7 +316,7 @@ public:
         entry.name = std::move(name);
         if (entry.name.empty() || mHolders.count(entry.name))
             return;
-        Referrers& referrers = mReferrers[entry.name];
+        Referrers& referrers = listOf(entry.name);
         mHolders.emplace(entry.name, entry.id);
         hot(entry).referrers = &referrers;
         resolve(referrers, entry.id, roots);
@@ -251,25 +343,48 @@ public:
     // Forgets the list of `name` when nobody refers to it and nobody holds it.
     void prune(const std::wstring& name) {
         auto it = mReferrers.find(name);
-        if (it != mReferrers.end() && it->second.empty() && !mHolders.count(name))
+        if (it == mReferrers.end() || !it->second->empty() || mHolders.count(name))
+            return;
+        mSpareLists.push_back(it->second); // within the room listOf() made
+        mReferrers.erase(it);
+    }
+
+    // The list of who refers to `name`, made when there is none.
+    Referrers& listOf(const std::wstring& name) {
+        auto [it, added] = mReferrers.try_emplace(name, nullptr);
+        if (!added)
+            return *it->second;
+        try {
+            if (mSpareLists.capacity() < mLists.size() + 1)
+                mSpareLists.reserve(2 * mLists.size() + 4);
+            if (mSpareLists.empty()) {
+                it->second = &mLists.emplace_back();
+            } else {
+                it->second = mSpareLists.back();
+                mSpareLists.pop_back();
+            }
+        } catch (...) {
             mReferrers.erase(it);
+            throw;
+        }
+        return *it->second;
     }
 
     // Replaces the expression and its links. Whatever may fail to allocate is done
     // before anything changes, so that a failure leaves the entry as it was.
     void setExpression(Entry& entry, ZrExpression expression) {
         const auto count = static_cast<std::size_t>(expression.nameCount());
-        std::vector<Id> uses(count, kNoEntry);
+        InPlaceList<Id> uses;
+        uses.assign(count, kNoEntry);
         std::vector<Referrers*> lists(count, nullptr);
         std::vector<std::size_t> positions(count, 0);
         if (mScratch.size() < count) // the values evaluate() hands to the widest expression
             mScratch.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::wstring name = key(expression.name(static_cast<int>(i)));
-            lists[i] = &mReferrers[name];
+            lists[i] = &listOf(name);
             Referrers& list = *lists[i];
-            if (list.size() == list.capacity()) // room for one more, growing geometrically
-                list.reserve(2 * list.size() + 4);
+            list.reserveOne();
             auto holder = mHolders.find(name);
             uses[i] = holder == mHolders.end() ? kNoEntry : holder->second;
         }
@@ -382,8 +497,7 @@ public:
     // Computes `entry` from the entries it uses; true when its value or its reason
     // for having none changed.
     bool evaluate(Entry& entry) {
-        if (!entry.expression.isValid())
-            return settle(entry, Reason::NotParsed, -1, ZrExpressionFault::kNone);
+        // A text that does not parse has no names: evaluate() says kNotParsed.
         for (std::size_t i = 0; i < entry.uses.size(); ++i) {
             const Id used = entry.uses[i];
             if (used == kNoEntry)
@@ -396,6 +510,8 @@ public:
         }
         double value = 0.0;
         const ZrExpressionFault fault = entry.expression.evaluate(mScratch.data(), value);
+        if (fault == ZrExpressionFault::kNotParsed)
+            return settle(entry, Reason::NotParsed, -1, ZrExpressionFault::kNone);
         if (fault != ZrExpressionFault::kNone)
             return settle(entry, Reason::Fault, -1, fault);
         Hot& state = hot(entry);
