@@ -119,4 +119,24 @@ inline std::wstring decimal(int value) {
     return value < 0 ? L"-" + digits : digits;
 }
 
+// Asks for the memory at `address` ahead of its use: a hint, and nothing where the
+// compiler knows none.
+inline void prefetch(const void* address) {
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    static_cast<void>(address);
+#endif
+}
+
 } // namespace ZrExpressionCode
+
+struct ZrExpression::Program : ZrExpressionCode::Code {};
+
+// The parsed tree of an expression, for the library's own passes over many of them.
+struct ZrExpressionAccess {
+    // Null for a moved-from expression.
+    static const ZrExpressionCode::Code* code(const ZrExpression& expression) {
+        return expression.mpProgram;
+    }
+};

@@ -417,6 +417,9 @@ public:
 
     // --- computing values ---------------------------------------------------
 
+    // How far ahead the parameters to be told are asked for.
+    static constexpr std::size_t kAskAhead = 8;
+
     // Computes the values that depend on the scheduled entries and tells the
     // parameters whose value changed; nothing while a batch is open.
     void flush() {
@@ -428,7 +431,10 @@ public:
         std::vector<Changed> changed;
         changed.swap(mChanged);
         const std::uint64_t removals = mRemovals;
-        for (const Changed& change : changed) {
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            if (i + kAskAhead < changed.size())
+                ZrExpressionCode::prefetch(changed[i + kAskAhead].parameter);
+            const Changed& change = changed[i];
             // A reactor may have removed (and deleted) a parameter still to be told.
             if (mRemovals != removals) {
                 const Entry& entry = mEntries[change.entry];
@@ -476,6 +482,7 @@ public:
             if (mHot[mAffected[i]].waiting == 0)
                 mOrder.push_back(mAffected[i]);
         for (std::size_t i = 0; i < mOrder.size(); ++i) {
+            askAhead(i);
             Entry& entry = mEntries[mOrder[i]];
             if (evaluate(entry))
                 mChanged.push_back(Changed{entry.parameter, entry.serial, entry.id});
@@ -492,6 +499,28 @@ public:
                     settle(entry, Reason::Loop, -1, ZrExpressionFault::kNone))
                     mChanged.push_back(Changed{entry.parameter, entry.serial, id});
             }
+    }
+
+    // Asks ahead for what evaluating the entries after the i-th will read, in the
+    // order they were reached: in most tables that is the order of evaluation, and
+    // elsewhere the hint is only wasted. In three steps, each reading only what the
+    // one before has asked for.
+    void askAhead(std::size_t i) const {
+        constexpr std::size_t kEntry = 24;
+        constexpr std::size_t kTree = 16;
+        constexpr std::size_t kNodes = 8;
+        using ZrExpressionCode::prefetch;
+        if (i + kEntry < mAffected.size()) {
+            const Entry& entry = mEntries[mAffected[i + kEntry]];
+            prefetch(&entry);
+            prefetch(&entry.uses);
+        }
+        if (i + kTree < mAffected.size())
+            prefetch(ZrExpressionAccess::code(mEntries[mAffected[i + kTree]].expression));
+        if (i + kNodes < mAffected.size())
+            if (const auto* code =
+                    ZrExpressionAccess::code(mEntries[mAffected[i + kNodes]].expression))
+                prefetch(code->nodes.data());
     }
 
     // Computes `entry` from the entries it uses; true when its value or its reason
