@@ -506,9 +506,9 @@ public:
     // elsewhere the hint is only wasted. In three steps, each reading only what the
     // one before has asked for.
     void askAhead(std::size_t i) const {
-        constexpr std::size_t kEntry = 24;
-        constexpr std::size_t kTree = 16;
-        constexpr std::size_t kNodes = 8;
+        constexpr std::size_t kEntry = 48;
+        constexpr std::size_t kTree = 32;
+        constexpr std::size_t kNodes = 16;
         using ZrExpressionCode::prefetch;
         if (i + kEntry < mAffected.size()) {
             const Entry& entry = mEntries[mAffected[i + kEntry]];
