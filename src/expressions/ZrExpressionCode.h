@@ -74,6 +74,9 @@ struct Code {
 void parse(Code& code, ZrLengthUnit baseUnit);
 
 ZrExpressionFault evaluate(const Code& code, const double* values, double& result);
+// The same for `count` nodes of a tree that parsed, wherever they are kept.
+ZrExpressionFault evaluate(const Node* nodes, std::size_t count, const double* values,
+                           double& result);
 
 // A function of the expressions: its name, its operation and how many arguments
 // it takes (maxArguments 0: any number from minArguments on).

@@ -136,6 +136,23 @@ public:
         Reason reason = Reason::NotParsed;
     };
 
+    // The nodes of a tree that parsed and is small, kept with the entry: a pass
+    // evaluates most trees without reading them from blocks of their own.
+    struct SmallTree {
+        static constexpr std::size_t kMaxNodes = 4;
+        std::array<ZrExpressionCode::Node, kMaxNodes> nodes{};
+        std::size_t size = 0; // 0: not kept; the expression is evaluated itself
+
+        SmallTree() = default;
+        explicit SmallTree(const ZrExpression& expression) {
+            const ZrExpressionCode::Code* code = ZrExpressionAccess::code(expression);
+            if (code && code->valid && code->nodes.size() <= kMaxNodes) {
+                std::copy(code->nodes.begin(), code->nodes.end(), nodes.begin());
+                size = code->nodes.size();
+            }
+        }
+    };
+
     // What evaluate() reads comes first, to share a cache line.
     struct Entry {
         Id id = kNoEntry;
@@ -143,6 +160,7 @@ public:
         ZrParameter* parameter = nullptr; // null while the id is free
         std::uint64_t serial = 0;
         ZrExpression expression;
+        SmallTree tree;       // a copy of a small parsed tree, read where the entry is
         InPlaceList<Id> uses; // per name of the expression: its holder
         ZrExpressionFault fault = ZrExpressionFault::kNone;
         std::wstring name; // the name the table knows; it holds it unless another did first
@@ -393,6 +411,7 @@ public:
             positions[i] = lists[i]->size();
             lists[i]->push_back(Link{entry.id, static_cast<std::uint32_t>(i)}); // reserved above
         }
+        entry.tree = SmallTree(expression);
         ZrExpression old = std::exchange(entry.expression, std::move(expression));
         entry.uses.swap(uses);
         entry.lists.swap(lists);
@@ -501,26 +520,18 @@ public:
             }
     }
 
-    // Asks ahead for what evaluating the entries after the i-th will read, in the
-    // order they were reached: in most tables that is the order of evaluation, and
-    // elsewhere the hint is only wasted. In three steps, each reading only what the
-    // one before has asked for.
+    // Asks ahead for the entries after the i-th, in the order they were reached:
+    // in most tables that is the order of evaluation, and elsewhere the hint is
+    // only wasted. Entries with ids near each other are near in memory, but a
+    // pass may go through them in steps wider than the processor guesses.
     void askAhead(std::size_t i) const {
-        constexpr std::size_t kEntry = 48;
-        constexpr std::size_t kTree = 32;
-        constexpr std::size_t kNodes = 16;
-        using ZrExpressionCode::prefetch;
-        if (i + kEntry < mAffected.size()) {
-            const Entry& entry = mEntries[mAffected[i + kEntry]];
-            prefetch(&entry);
-            prefetch(&entry.uses);
-        }
-        if (i + kTree < mAffected.size())
-            prefetch(ZrExpressionAccess::code(mEntries[mAffected[i + kTree]].expression));
-        if (i + kNodes < mAffected.size())
-            if (const auto* code =
-                    ZrExpressionAccess::code(mEntries[mAffected[i + kNodes]].expression))
-                prefetch(code->nodes.data());
+        constexpr std::size_t kAhead = 16;
+        if (i + kAhead >= mAffected.size())
+            return;
+        const Entry& entry = mEntries[mAffected[i + kAhead]];
+        ZrExpressionCode::prefetch(&entry);
+        ZrExpressionCode::prefetch(&entry.tree.nodes.back());
+        ZrExpressionCode::prefetch(&entry.uses);
     }
 
     // Computes `entry` from the entries it uses; true when its value or its reason
@@ -538,7 +549,11 @@ public:
             mScratch[i] = mHot[used].value;
         }
         double value = 0.0;
-        const ZrExpressionFault fault = entry.expression.evaluate(mScratch.data(), value);
+        const ZrExpressionFault fault =
+            entry.tree.size > 0
+                ? ZrExpressionCode::evaluate(entry.tree.nodes.data(), entry.tree.size,
+                                             mScratch.data(), value)
+                : entry.expression.evaluate(mScratch.data(), value);
         if (fault == ZrExpressionFault::kNotParsed)
             return settle(entry, Reason::NotParsed, -1, ZrExpressionFault::kNone);
         if (fault != ZrExpressionFault::kNone)
