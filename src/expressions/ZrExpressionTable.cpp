@@ -1,12 +1,16 @@
 // ZrExpressionTable.cpp - the expressions, references and values of one collection.
 //
-// Each parameter has an entry: its name, its parsed expression, for each name
-// the expression uses the entry that holds it, and its value or the reason it
-// has none. Who refers to a name is kept in one list per name, which the
-// entry holding the name points to, so that a change walks its dependents
-// without looking anything up. A change marks the entries it affects, counts
-// for each how many of the entries it uses are affected too, and computes them
-// in that order (Kahn's algorithm); what is left over lies in or behind a loop.
+// Each parameter has an entry under a dense id: its name, its parsed expression
+// (a small tree also copied into the entry), for each name the expression uses
+// the id of the entry that holds it, and its value or the reason it has none.
+// What every pass reads of an entry (value, reason, pass mark, count of what it
+// waits for, its referrers) lies in one array by id. Who refers to a name is kept
+// in one list per name, which the entry holding the name points to, so that a
+// change walks its dependents without looking anything up. A change marks the
+// entries it affects, counts for each how many of the entries it uses are
+// affected too, and computes them in that order (Kahn's algorithm); what is left
+// over lies in or behind a loop. The working lists of a pass are kept from one
+// change to the next, so that a change allocates nothing per affected entry.
 #include <zrparameter/expressions/ZrExpressionTable.h>
 
 #include <zrparameter/model/ZrParameter.h>
