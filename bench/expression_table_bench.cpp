@@ -8,7 +8,7 @@
 // indexes, one pass of Kahn's algorithm and an evaluation each, nothing told.
 // ns_per_parameter must stay flat from a thousand to a million parameters
 // (linear, once the data no longer fits the caches), and Table* should stay
-// within a small factor of Plain* at each size.
+// within 3x of Plain* at each size.
 #include <zrparameter/testing/AcceptingExpressionParameter.h>
 
 #include <benchmark/benchmark.h>
