@@ -138,27 +138,29 @@ public:
         Referrers* referrers = nullptr; // who refers to the entry's name, while it holds it
         int waiting = 0;                // the affected entries it uses that are not computed yet
         Reason reason = Reason::NotParsed;
+        ZrExpressionFault fault = ZrExpressionFault::kNone;
     };
 
     // The nodes of a tree that parsed and is small, kept with the entry: a pass
     // evaluates most trees without reading them from blocks of their own.
     struct SmallTree {
-        static constexpr std::size_t kMaxNodes = 4;
+        static constexpr std::size_t kMaxNodes = 3; // `a + 1`, `a * b`, `-a`
         std::array<ZrExpressionCode::Node, kMaxNodes> nodes{};
-        std::size_t size = 0; // 0: not kept; the expression is evaluated itself
+        std::uint32_t size = 0; // 0: not kept; the expression is evaluated itself
 
         SmallTree() = default;
         explicit SmallTree(const ZrExpression& expression) {
             const ZrExpressionCode::Code* code = ZrExpressionAccess::code(expression);
             if (code && code->valid && code->nodes.size() <= kMaxNodes) {
                 std::copy(code->nodes.begin(), code->nodes.end(), nodes.begin());
-                size = code->nodes.size();
+                size = static_cast<std::uint32_t>(code->nodes.size());
             }
         }
     };
 
     // What evaluate() reads comes first, to share a cache line.
-    struct Entry {
+    // Aligned, so that those fields take two cache lines and not three.
+    struct alignas(64) Entry {
         Id id = kNoEntry;
         int reasonName = -1;              // the name that UnknownName and NoValue are about
         ZrParameter* parameter = nullptr; // null while the id is free
@@ -166,8 +168,7 @@ public:
         ZrExpression expression;
         SmallTree tree;       // a copy of a small parsed tree, read where the entry is
         InPlaceList<Id> uses; // per name of the expression: its holder
-        ZrExpressionFault fault = ZrExpressionFault::kNone;
-        std::wstring name; // the name the table knows; it holds it unless another did first
+        std::wstring name;    // the name the table knows; it holds it unless another did first
         std::vector<Referrers*> lists;      // per name: the list of who refers to it
         std::vector<std::size_t> positions; // per name: this entry's place in that list
     };
@@ -567,18 +568,18 @@ public:
         state.reason = Reason::None;
         state.value = value;
         entry.reasonName = -1;
-        entry.fault = ZrExpressionFault::kNone;
+        state.fault = ZrExpressionFault::kNone;
         return changed;
     }
 
     bool settle(Entry& entry, Reason reason, int name, ZrExpressionFault fault) {
         Hot& state = hot(entry);
         const bool changed =
-            state.reason != reason || entry.reasonName != name || entry.fault != fault;
+            state.reason != reason || entry.reasonName != name || state.fault != fault;
         state.reason = reason;
         state.value = 0.0;
         entry.reasonName = name;
-        entry.fault = fault;
+        state.fault = fault;
         return changed;
     }
 
@@ -650,7 +651,7 @@ public:
         case Reason::Loop:
             return L"loop: " + loopPath(entry);
         case Reason::Fault:
-            return key(ZrExpressionFaultText(entry.fault));
+            return key(ZrExpressionFaultText(hot(entry).fault));
         }
         return std::wstring();
     }
