@@ -22,7 +22,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -53,6 +52,38 @@ bool hasControlCharacter(const std::wstring& text) {
 }
 
 enum class Reason : std::uint8_t { None, NotParsed, UnknownName, NoValue, Loop, Fault };
+
+// Items by index, in blocks that double in size: items with indexes near each
+// other are near in memory, and an item stays where it is while others are
+// added. Its types are the file's own, so that no code made for them is
+// exported with the library.
+template <typename Item> class Blocks {
+public:
+    Item& operator[](std::size_t index) { return at(index); }
+    const Item& operator[](std::size_t index) const { return at(index); }
+    std::size_t size() const { return mSize; }
+    // A new item at the end, at index size() - 1.
+    Item& add() {
+        const std::size_t shifted = mSize + kFirstBlock;
+        if (std::has_single_bit(shifted))
+            mBlocks.push_back(Block{std::make_unique<Item[]>(shifted)});
+        return at(mSize++);
+    }
+
+private:
+    struct Block {
+        std::unique_ptr<Item[]> items;
+    };
+    static constexpr std::size_t kFirstBlock = 64;
+    // Block b holds kFirstBlock << b items, from index kFirstBlock * (2^b - 1) on.
+    Item& at(std::size_t index) const {
+        const std::size_t shifted = index + kFirstBlock;
+        const int block = std::bit_width(shifted) - std::bit_width(kFirstBlock);
+        return mBlocks[static_cast<std::size_t>(block)].items[shifted - (kFirstBlock << block)];
+    }
+    std::vector<Block> mBlocks;
+    std::size_t mSize = 0;
+};
 
 } // namespace
 
@@ -173,35 +204,6 @@ public:
         std::vector<std::size_t> positions; // per name: this entry's place in that list
     };
 
-    // The entries by id, in blocks that double in size: ids near each other are
-    // near in memory, and an entry stays where it is while others are added.
-    class Entries {
-    public:
-        Entry& operator[](Id id) { return at(id); }
-        const Entry& operator[](Id id) const { return at(id); }
-        std::size_t size() const { return mSize; }
-        // A new entry at the end, with the next id.
-        Entry& add() {
-            const std::size_t shifted = mSize + kFirstBlock;
-            if (std::has_single_bit(shifted))
-                mBlocks.push_back(std::make_unique<Entry[]>(shifted));
-            Entry& entry = at(static_cast<Id>(mSize));
-            entry.id = static_cast<Id>(mSize++);
-            return entry;
-        }
-
-    private:
-        static constexpr std::size_t kFirstBlock = 64;
-        // Block b holds kFirstBlock << b entries, from id kFirstBlock * (2^b - 1) on.
-        Entry& at(Id id) const {
-            const std::size_t shifted = id + kFirstBlock;
-            const int block = std::bit_width(shifted) - std::bit_width(kFirstBlock);
-            return mBlocks[static_cast<std::size_t>(block)][shifted - (kFirstBlock << block)];
-        }
-        std::vector<std::unique_ptr<Entry[]>> mBlocks;
-        std::size_t mSize = 0;
-    };
-
     // A change of one value, to be told once the pass is over.
     struct Changed {
         ZrParameter* parameter;
@@ -218,7 +220,7 @@ public:
     };
 
     ZrLengthUnit mBaseUnit;
-    Entries mEntries;
+    Blocks<Entry> mEntries;
     std::vector<Hot> mHot;
     std::vector<Id> mFree;
     std::unordered_map<const ZrParameter*, Id, ZrExpressionCode::PointerHash> mIds;
@@ -226,7 +228,7 @@ public:
     std::unordered_map<std::wstring, Referrers*, ZrExpressionCode::TextHash> mReferrers;
     // The lists of mReferrers side by side, in the order they were made; a pruned
     // one is kept spare for the next name.
-    std::deque<Referrers> mLists;
+    Blocks<Referrers> mLists;
     std::vector<Referrers*> mSpareLists;
     std::uint64_t mSerial = 0;
     std::uint64_t mPass = 0;
@@ -315,7 +317,9 @@ public:
         }
         mHot.emplace_back();
         try {
-            return mEntries.add();
+            Entry& entry = mEntries.add();
+            entry.id = static_cast<Id>(mEntries.size() - 1);
+            return entry;
         } catch (...) {
             mHot.pop_back();
             throw;
@@ -381,7 +385,7 @@ public:
             if (mSpareLists.capacity() < mLists.size() + 1)
                 mSpareLists.reserve(2 * mLists.size() + 4);
             if (mSpareLists.empty()) {
-                it->second = &mLists.emplace_back();
+                it->second = &mLists.add();
             } else {
                 it->second = mSpareLists.back();
                 mSpareLists.pop_back();
