@@ -8,8 +8,8 @@
 // indexes, one pass of Kahn's algorithm and an evaluation each, nothing told.
 // ns_per_parameter must stay flat from a thousand to a million parameters
 // (linear, once the data no longer fits the caches), and Table* should stay
-// within a small factor of Plain* at each size.
-#include <zrparameter/expressions/ZrExpressionParameter.h>
+// within 3x of Plain* at each size.
+#include <zrparameter/testing/AcceptingExpressionParameter.h>
 
 #include <benchmark/benchmark.h>
 
@@ -19,23 +19,7 @@
 
 namespace {
 
-class BenchCell : public ZrExpressionParameter {
-public:
-    explicit BenchCell(ZrExpressionTable& table) : ZrExpressionParameter(nullptr, table) {}
-    Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId& id) override {
-        id.setNull();
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus getDescription(ZrString& text) const override {
-        text = ZrString();
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus setDescription(const ZrString&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getTypeName(ZrString& typeName) const override {
-        typeName = L"Bench";
-        return Zrk::statusOk;
-    }
-};
+using BenchCell = ZrTest::AcceptingExpressionParameter;
 
 std::wstring name(int k) {
     return L"p" + std::to_wstring(k);

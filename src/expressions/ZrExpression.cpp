@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-struct ZrExpression::Program : ZrExpressionCode::Code {};
-
 namespace {
 
 std::wstring_view view(const ZrString& text) {

@@ -75,6 +75,9 @@ struct Code {
 void parse(Code& code, ZrLengthUnit baseUnit);
 
 ZrExpressionFault evaluate(const Code& code, const double* values, double& result);
+// The same for `count` nodes of a tree that parsed, wherever they are kept.
+ZrExpressionFault evaluate(const Node* nodes, std::size_t count, const double* values,
+                           double& result);
 
 // A function of the expressions: its name, its operation and how many arguments
 // it takes (maxArguments 0: any number from minArguments on).
@@ -122,4 +125,24 @@ inline std::wstring decimal(int value) {
     return value < 0 ? L"-" + digits : digits;
 }
 
+// Asks for the memory at `address` ahead of its use: a hint, and nothing where the
+// compiler knows none.
+inline void prefetch(const void* address) {
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    static_cast<void>(address);
+#endif
+}
+
 } // namespace ZrExpressionCode
+
+struct ZrExpression::Program : ZrExpressionCode::Code {};
+
+// The parsed tree of an expression, for the library's own passes over many of them.
+struct ZrExpressionAccess {
+    // Null for a moved-from expression.
+    static const ZrExpressionCode::Code* code(const ZrExpression& expression) {
+        return expression.mpProgram;
+    }
+};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace ZrExpressionCode {
 
@@ -143,9 +144,14 @@ bool isUnary(Op op) {
 ZrExpressionFault evaluate(const Code& code, const double* values, double& result) {
     if (!code.valid)
         return ZrExpressionFault::kNotParsed;
+    return evaluate(code.nodes.data(), code.nodes.size(), values, result);
+}
+
+ZrExpressionFault evaluate(const Node* nodes, std::size_t count, const double* values,
+                           double& result) {
     std::array<double, kStackSize> stack;
     std::size_t top = 0;
-    for (const Node& node : code.nodes) {
+    for (const Node& node : std::span(nodes, count)) {
         ZrExpressionFault fault = ZrExpressionFault::kNone;
         if (node.op == Op::Number) {
             stack[top++] = node.number;

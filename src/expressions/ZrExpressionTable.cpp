@@ -1,12 +1,16 @@
 // ZrExpressionTable.cpp - the expressions, references and values of one collection.
 //
-// Each parameter has an entry: its name, its parsed expression, for each name
-// the expression uses the entry that holds it, and its value or the reason it
-// has none. Who refers to a name is kept in one list per name, which the
-// entry holding the name points to, so that a change walks its dependents
-// without looking anything up. A change marks the entries it affects, counts
-// for each how many of the entries it uses are affected too, and computes them
-// in that order (Kahn's algorithm); what is left over lies in or behind a loop.
+// Each parameter has an entry under a dense id: its name, its parsed expression
+// (a small tree also copied into the entry), for each name the expression uses
+// the id of the entry that holds it, and its value or the reason it has none.
+// What every pass reads of an entry (value, reason, pass mark, count of what it
+// waits for, its referrers) lies in one array by id. Who refers to a name is kept
+// in one list per name, which the entry holding the name points to, so that a
+// change walks its dependents without looking anything up. A change marks the
+// entries it affects, counts for each how many of the entries it uses are
+// affected too, and computes them in that order (Kahn's algorithm); what is left
+// over lies in or behind a loop. The working lists of a pass are kept from one
+// change to the next, so that a change allocates nothing per affected entry.
 #include <zrparameter/expressions/ZrExpressionTable.h>
 
 #include <zrparameter/model/ZrParameter.h>
@@ -15,7 +19,10 @@
 #include "expressions/ZrExpressionCode.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -46,42 +53,162 @@ bool hasControlCharacter(const std::wstring& text) {
 
 enum class Reason : std::uint8_t { None, NotParsed, UnknownName, NoValue, Loop, Fault };
 
+// Items by index, in blocks that double in size: items with indexes near each
+// other are near in memory, and an item stays where it is while others are
+// added. Its types are the file's own, so that no code made for them is
+// exported with the library.
+template <typename Item> class Blocks {
+public:
+    Item& operator[](std::size_t index) { return at(index); }
+    const Item& operator[](std::size_t index) const { return at(index); }
+    std::size_t size() const { return mSize; }
+    // A new item at the end, at index size() - 1.
+    Item& add() {
+        const std::size_t shifted = mSize + kFirstBlock;
+        if (std::has_single_bit(shifted))
+            mBlocks.push_back(Block{std::make_unique<Item[]>(shifted)});
+        return at(mSize++);
+    }
+
+private:
+    struct Block {
+        std::unique_ptr<Item[]> items;
+    };
+    static constexpr std::size_t kFirstBlock = 64;
+    // Block b holds kFirstBlock << b items, from index kFirstBlock * (2^b - 1) on.
+    Item& at(std::size_t index) const {
+        const std::size_t shifted = index + kFirstBlock;
+        const int block = std::bit_width(shifted) - std::bit_width(kFirstBlock);
+        return mBlocks[static_cast<std::size_t>(block)].items[shifted - (kFirstBlock << block)];
+    }
+    std::vector<Block> mBlocks;
+    std::size_t mSize = 0;
+};
+
 } // namespace
 
 class ZrExpressionTable::Store {
 public:
     explicit Store(ZrLengthUnit baseUnit) : mBaseUnit(baseUnit) {}
 
-    struct Entry;
+    // An entry's dense index, into mEntries and mHot; ids of removed entries are reused.
+    using Id = std::uint32_t;
+    static constexpr Id kNoEntry = UINT32_MAX;
+
     // One entry's reference to a name: the entry, and which of its names it is.
     struct Link {
-        Entry* entry;
-        std::size_t slot;
+        Id entry;
+        std::uint32_t slot;
     };
-    using Referrers = std::vector<Link>;
-    using EntrySet = std::unordered_set<const Entry*, ZrExpressionCode::PointerHash>;
+    // A short list whose first two items sit in place, so that a pass reads them
+    // with their owner and not from a block of their own; a longer one is held
+    // whole in a vector. Most names have one or two referrers and most
+    // expressions use one or two names.
+    template <typename Item> class InPlaceList {
+    public:
+        std::size_t size() const { return mSize; }
+        bool empty() const { return mSize == 0; }
+        const Item* begin() const { return data(); }
+        const Item* end() const { return data() + mSize; }
+        Item& operator[](std::size_t index) { return data()[index]; }
+        const Item& operator[](std::size_t index) const { return data()[index]; }
+        Item& back() { return data()[mSize - 1]; }
 
-    struct Entry {
-        ZrParameter* parameter = nullptr;
+        // `count` copies of `item`.
+        void assign(std::size_t count, const Item& item) {
+            if (count > kInPlace)
+                mMore.assign(count, item);
+            else
+                mMore.clear();
+            std::fill_n(mInPlace.begin(), std::min(count, kInPlace), item);
+            mSize = count;
+        }
+        void swap(InPlaceList& other) noexcept {
+            std::swap(mInPlace, other.mInPlace);
+            mMore.swap(other.mMore);
+            std::swap(mSize, other.mSize);
+        }
+        // Makes room for one more item, so that the next push_back() cannot fail.
+        void reserveOne() {
+            if (mMore.empty() ? mSize == kInPlace : mMore.size() == mMore.capacity())
+                mMore.reserve(2 * mSize + 4);
+        }
+        void push_back(const Item& item) {
+            if (mMore.empty() && mSize < kInPlace) {
+                mInPlace[mSize++] = item;
+                return;
+            }
+            if (mMore.empty())
+                mMore.assign(mInPlace.begin(), mInPlace.end());
+            mMore.push_back(item);
+            ++mSize;
+        }
+        void pop_back() {
+            if (!mMore.empty())
+                mMore.pop_back();
+            --mSize;
+        }
+
+    private:
+        static constexpr std::size_t kInPlace = 2;
+        // The items are in place while mMore is empty, otherwise all in mMore.
+        Item* data() { return mMore.empty() ? mInPlace.data() : mMore.data(); }
+        const Item* data() const { return mMore.empty() ? mInPlace.data() : mMore.data(); }
+        std::array<Item, kInPlace> mInPlace{};
+        std::vector<Item> mMore;
+        std::size_t mSize = 0;
+    };
+    using Referrers = InPlaceList<Link>;
+    using EntrySet = std::unordered_set<const void*, ZrExpressionCode::PointerHash>;
+
+    // What a pass reads and writes for every entry it reaches, kept apart from the
+    // rest in one array, so that a pass over many entries reads memory in order.
+    struct Hot {
+        double value = 0.0;
+        std::uint64_t mark = 0;         // the pass that last reached this entry
+        Referrers* referrers = nullptr; // who refers to the entry's name, while it holds it
+        int waiting = 0;                // the affected entries it uses that are not computed yet
+        Reason reason = Reason::NotParsed;
+        ZrExpressionFault fault = ZrExpressionFault::kNone;
+    };
+
+    // The nodes of a tree that parsed and is small, kept with the entry: a pass
+    // evaluates most trees without reading them from blocks of their own.
+    struct SmallTree {
+        static constexpr std::size_t kMaxNodes = 3; // `a + 1`, `a * b`, `-a`
+        std::array<ZrExpressionCode::Node, kMaxNodes> nodes{};
+        std::uint32_t size = 0; // 0: not kept; the expression is evaluated itself
+
+        SmallTree() = default;
+        explicit SmallTree(const ZrExpression& expression) {
+            const ZrExpressionCode::Code* code = ZrExpressionAccess::code(expression);
+            if (code && code->valid && code->nodes.size() <= kMaxNodes) {
+                std::copy(code->nodes.begin(), code->nodes.end(), nodes.begin());
+                size = static_cast<std::uint32_t>(code->nodes.size());
+            }
+        }
+    };
+
+    // What evaluate() reads comes first, to share a cache line.
+    // Aligned, so that those fields take two cache lines and not three.
+    struct alignas(64) Entry {
+        Id id = kNoEntry;
+        int reasonName = -1;              // the name that UnknownName and NoValue are about
+        ZrParameter* parameter = nullptr; // null while the id is free
         std::uint64_t serial = 0;
-        std::wstring name; // the name the table knows; it holds it unless another did first
         ZrExpression expression;
-        std::vector<Entry*> uses;           // per name of the expression: its holder
+        SmallTree tree;       // a copy of a small parsed tree, read where the entry is
+        InPlaceList<Id> uses; // per name of the expression: its holder
+        std::wstring name;    // the name the table knows; it holds it unless another did first
         std::vector<Referrers*> lists;      // per name: the list of who refers to it
         std::vector<std::size_t> positions; // per name: this entry's place in that list
-        Referrers* referrers = nullptr;     // who refers to `name`, while it holds it
-        double value = 0.0;
-        Reason reason = Reason::NotParsed;
-        int reasonName = -1; // the name that UnknownName and NoValue are about
-        ZrExpressionFault fault = ZrExpressionFault::kNone;
-        std::uint64_t mark = 0; // the pass that last reached this entry
-        int waiting = 0;        // the affected entries it uses that are not computed yet
     };
 
     // A change of one value, to be told once the pass is over.
     struct Changed {
         ZrParameter* parameter;
         std::uint64_t serial;
+        Id entry;
     };
 
     // A rename whose rewritten expressions are being checked: names resolve as if
@@ -93,14 +220,25 @@ public:
     };
 
     ZrLengthUnit mBaseUnit;
-    std::unordered_map<const ZrParameter*, Entry, ZrExpressionCode::PointerHash> mEntries;
-    std::unordered_map<std::wstring, Entry*, ZrExpressionCode::TextHash> mHolders;
-    std::unordered_map<std::wstring, Referrers, ZrExpressionCode::TextHash> mReferrers;
+    Blocks<Entry> mEntries;
+    std::vector<Hot> mHot;
+    std::vector<Id> mFree;
+    std::unordered_map<const ZrParameter*, Id, ZrExpressionCode::PointerHash> mIds;
+    std::unordered_map<std::wstring, Id, ZrExpressionCode::TextHash> mHolders;
+    std::unordered_map<std::wstring, Referrers*, ZrExpressionCode::TextHash> mReferrers;
+    // The lists of mReferrers side by side, in the order they were made; a pruned
+    // one is kept spare for the next name.
+    Blocks<Referrers> mLists;
+    std::vector<Referrers*> mSpareLists;
     std::uint64_t mSerial = 0;
     std::uint64_t mPass = 0;
     std::uint64_t mRemovals = 0; // entries removed so far
     int mBatch = 0;
-    std::vector<Entry*> mPendingRoots;
+    std::vector<Id> mPendingRoots; // to be computed again by the next flush()
+    // The working lists of compute(), kept to spare an allocation per change.
+    std::vector<Id> mAffected;
+    std::vector<Id> mOrder;
+    std::vector<Changed> mChanged;
     std::vector<double> mScratch;
     PendingRename mRename;
     // The tree validateExpression() made, for expressionStored() to take.
@@ -108,15 +246,18 @@ public:
     ZrExpression mValidated;
 
     Entry* find(const ZrParameter* parameter) {
-        auto it = mEntries.find(parameter);
-        return it == mEntries.end() ? nullptr : &it->second;
+        auto it = mIds.find(parameter);
+        return it == mIds.end() ? nullptr : &mEntries[it->second];
     }
     const Entry* find(const ZrParameter* parameter) const {
-        auto it = mEntries.find(parameter);
-        return it == mEntries.end() ? nullptr : &it->second;
+        auto it = mIds.find(parameter);
+        return it == mIds.end() ? nullptr : &mEntries[it->second];
     }
 
-    Entry* holder(const std::wstring& name) const {
+    Hot& hot(const Entry& entry) { return mHot[entry.id]; }
+    const Hot& hot(const Entry& entry) const { return mHot[entry.id]; }
+
+    Entry* holder(const std::wstring& name) {
         if (mRename.entry) {
             if (name == mRename.newName)
                 return mRename.entry;
@@ -124,7 +265,7 @@ public:
                 return nullptr;
         }
         auto it = mHolders.find(name);
-        return it == mHolders.end() ? nullptr : it->second;
+        return it == mHolders.end() ? nullptr : &mEntries[it->second];
     }
 
     const std::wstring& nameOf(const Entry& entry) const {
@@ -133,58 +274,95 @@ public:
 
     // Calls `visit` for each entry that refers to `entry`'s name, with a pending
     // rename counted as done.
-    template <typename Visit> void forEachReferrer(const Entry& entry, Visit&& visit) const {
-        if (entry.referrers)
-            for (const Link& link : *entry.referrers)
-                visit(*link.entry);
+    template <typename Visit> void forEachReferrer(const Entry& entry, Visit&& visit) {
+        if (const Referrers* referrers = hot(entry).referrers)
+            for (const Link& link : *referrers)
+                visit(mEntries[link.entry]);
         if (&entry == mRename.entry) {
             auto it = mReferrers.find(mRename.newName);
             if (it != mReferrers.end())
-                for (const Link& link : it->second)
-                    visit(*link.entry);
+                for (const Link& link : *it->second)
+                    visit(mEntries[link.entry]);
         }
     }
 
     // --- keeping names and references -------------------------------------
 
-    Entry& track(ZrParameter* parameter, std::vector<Entry*>& roots) {
-        auto [it, added] = mEntries.try_emplace(parameter);
-        Entry& entry = it->second;
+    Entry& track(ZrParameter* parameter, std::vector<Id>& roots) {
+        auto [it, added] = mIds.try_emplace(parameter, kNoEntry);
         if (!added)
+            return mEntries[it->second];
+        Entry* entry = nullptr;
+        try {
+            entry = &makeEntry();
+        } catch (...) {
+            mIds.erase(it);
+            throw;
+        }
+        it->second = entry->id;
+        entry->parameter = parameter;
+        entry->serial = ++mSerial;
+        claim(*entry, key(parameter->getName()), roots);
+        setExpression(*entry, ZrExpression::parse(parameter->getExpression(), mBaseUnit));
+        roots.push_back(entry->id);
+        return *entry;
+    }
+
+    // A free entry, reused or added at the end.
+    Entry& makeEntry() {
+        if (!mFree.empty()) {
+            const Id id = mFree.back();
+            mFree.pop_back();
+            return mEntries[id];
+        }
+        mHot.emplace_back();
+        try {
+            Entry& entry = mEntries.add();
+            entry.id = static_cast<Id>(mEntries.size() - 1);
             return entry;
-        entry.parameter = parameter;
-        entry.serial = ++mSerial;
-        claim(entry, key(parameter->getName()), roots);
-        setExpression(entry, ZrExpression::parse(parameter->getExpression(), mBaseUnit));
-        roots.push_back(&entry);
-        return entry;
+        } catch (...) {
+            mHot.pop_back();
+            throw;
+        }
+    }
+
+    // Gives the id of a removed entry back, its contents released.
+    void freeEntry(Entry& entry) {
+        Entry blank;
+        blank.id = entry.id;
+        if (mFree.size() == mFree.capacity())
+            mFree.reserve(2 * mFree.size() + 4);
+        entry = std::move(blank);
+        mHot[entry.id] = Hot();
+        mFree.push_back(entry.id);
     }
 
     // `entry` takes `name`, unless another entry holds it; the entries that refer to
     // it now use `entry`.
-    void claim(Entry& entry, std::wstring name, std::vector<Entry*>& roots) {
+    void claim(Entry& entry, std::wstring name, std::vector<Id>& roots) {
         entry.name = std::move(name);
         if (entry.name.empty() || mHolders.count(entry.name))
             return;
-        Referrers& referrers = mReferrers[entry.name];
-        mHolders.emplace(entry.name, &entry);
-        entry.referrers = &referrers;
-        resolve(referrers, &entry, roots);
+        Referrers& referrers = listOf(entry.name);
+        mHolders.emplace(entry.name, entry.id);
+        hot(entry).referrers = &referrers;
+        resolve(referrers, entry.id, roots);
     }
 
     // `entry` gives up its name; the entries that referred to it lose their value.
-    void release(Entry& entry, std::vector<Entry*>& roots) {
-        if (!entry.referrers)
+    void release(Entry& entry, std::vector<Id>& roots) {
+        Hot& state = hot(entry);
+        if (!state.referrers)
             return;
         mHolders.erase(entry.name);
-        resolve(*entry.referrers, nullptr, roots);
-        entry.referrers = nullptr;
+        resolve(*state.referrers, kNoEntry, roots);
+        state.referrers = nullptr;
         prune(entry.name);
     }
 
-    void resolve(Referrers& referrers, Entry* holder, std::vector<Entry*>& roots) {
+    void resolve(Referrers& referrers, Id holder, std::vector<Id>& roots) {
         for (const Link& link : referrers) {
-            link.entry->uses[link.slot] = holder;
+            mEntries[link.entry].uses[link.slot] = holder;
             roots.push_back(link.entry);
         }
     }
@@ -192,31 +370,57 @@ public:
     // Forgets the list of `name` when nobody refers to it and nobody holds it.
     void prune(const std::wstring& name) {
         auto it = mReferrers.find(name);
-        if (it != mReferrers.end() && it->second.empty() && !mHolders.count(name))
+        if (it == mReferrers.end() || !it->second->empty() || mHolders.count(name))
+            return;
+        mSpareLists.push_back(it->second); // within the room listOf() made
+        mReferrers.erase(it);
+    }
+
+    // The list of who refers to `name`, made when there is none.
+    Referrers& listOf(const std::wstring& name) {
+        auto [it, added] = mReferrers.try_emplace(name, nullptr);
+        if (!added)
+            return *it->second;
+        try {
+            if (mSpareLists.capacity() < mLists.size() + 1)
+                mSpareLists.reserve(2 * mLists.size() + 4);
+            if (mSpareLists.empty()) {
+                it->second = &mLists.add();
+            } else {
+                it->second = mSpareLists.back();
+                mSpareLists.pop_back();
+            }
+        } catch (...) {
             mReferrers.erase(it);
+            throw;
+        }
+        return *it->second;
     }
 
     // Replaces the expression and its links. Whatever may fail to allocate is done
     // before anything changes, so that a failure leaves the entry as it was.
     void setExpression(Entry& entry, ZrExpression expression) {
         const auto count = static_cast<std::size_t>(expression.nameCount());
-        std::vector<Entry*> uses(count, nullptr);
+        InPlaceList<Id> uses;
+        uses.assign(count, kNoEntry);
         std::vector<Referrers*> lists(count, nullptr);
         std::vector<std::size_t> positions(count, 0);
+        if (mScratch.size() < count) // the values evaluate() hands to the widest expression
+            mScratch.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::wstring name = key(expression.name(static_cast<int>(i)));
-            lists[i] = &mReferrers[name];
+            lists[i] = &listOf(name);
             Referrers& list = *lists[i];
-            if (list.size() == list.capacity()) // room for one more, growing geometrically
-                list.reserve(2 * list.size() + 4);
+            list.reserveOne();
             auto holder = mHolders.find(name);
-            uses[i] = holder == mHolders.end() ? nullptr : holder->second;
+            uses[i] = holder == mHolders.end() ? kNoEntry : holder->second;
         }
         unlink(entry);
         for (std::size_t i = 0; i < count; ++i) {
             positions[i] = lists[i]->size();
-            lists[i]->push_back(Link{&entry, i}); // within the capacity reserved above
+            lists[i]->push_back(Link{entry.id, static_cast<std::uint32_t>(i)}); // reserved above
         }
+        entry.tree = SmallTree(expression);
         ZrExpression old = std::exchange(entry.expression, std::move(expression));
         entry.uses.swap(uses);
         entry.lists.swap(lists);
@@ -232,7 +436,7 @@ public:
             Referrers& list = *entry.lists[i];
             const std::size_t at = entry.positions[i];
             list[at] = list.back();
-            list[at].entry->positions[list[at].slot] = at;
+            mEntries[list[at].entry].positions[list[at].slot] = at;
             list.pop_back();
         }
         entry.lists.clear();
@@ -241,119 +445,145 @@ public:
 
     // --- computing values ---------------------------------------------------
 
-    // Entries whose values are to be computed again by the next flush().
-    void schedule(const std::vector<Entry*>& roots) {
-        mPendingRoots.insert(mPendingRoots.end(), roots.begin(), roots.end());
-    }
+    // How far ahead the parameters to be told are asked for.
+    static constexpr std::size_t kAskAhead = 8;
 
     // Computes the values that depend on the scheduled entries and tells the
     // parameters whose value changed; nothing while a batch is open.
     void flush() {
         if (mBatch > 0)
             return;
-        std::vector<Entry*> pending;
-        pending.swap(mPendingRoots);
-        const std::vector<Changed> changed = compute(pending);
+        compute();
+        // A reactor may change the table while it is told, which computes again:
+        // the list to tell is taken out of the way, and its room given back after.
+        std::vector<Changed> changed;
+        changed.swap(mChanged);
         const std::uint64_t removals = mRemovals;
-        for (const Changed& change : changed) {
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            if (i + kAskAhead < changed.size())
+                ZrExpressionCode::prefetch(changed[i + kAskAhead].parameter);
+            const Changed& change = changed[i];
             // A reactor may have removed (and deleted) a parameter still to be told.
             if (mRemovals != removals) {
-                const Entry* entry = find(change.parameter);
-                if (!entry || entry->serial != change.serial)
+                const Entry& entry = mEntries[change.entry];
+                if (entry.parameter != change.parameter || entry.serial != change.serial)
                     continue;
             }
             change.parameter->notifyParameterModified();
         }
+        changed.clear();
+        if (changed.capacity() > mChanged.capacity())
+            changed.swap(mChanged);
     }
 
-    std::vector<Changed> compute(const std::vector<Entry*>& roots) {
+    // Computes the pending roots and what depends on them, into mChanged.
+    void compute() {
         const std::uint64_t pass = ++mPass;
         // Reach what depends on the roots. Each use of an affected entry by another
         // is one step of this walk, so the walk also counts what each one waits for.
-        std::vector<Entry*> affected;
-        const auto reach = [&](Entry& entry) {
-            if (entry.mark != pass) {
-                entry.mark = pass;
-                entry.waiting = 0;
-                affected.push_back(&entry);
+        mAffected.clear();
+        const auto reach = [&](Id id) {
+            Hot& state = mHot[id];
+            if (state.mark != pass) {
+                state.mark = pass;
+                state.waiting = 0;
+                mAffected.push_back(id);
             }
         };
-        for (Entry* root : roots)
-            reach(*root);
-        const std::size_t rootCount = affected.size();
-        std::size_t widest = 0;
-        for (std::size_t i = 0; i < affected.size(); ++i) {
-            const Entry& entry = *affected[i];
-            widest = std::max(widest, entry.uses.size());
-            if (entry.referrers)
-                for (const Link& link : *entry.referrers) {
-                    reach(*link.entry);
-                    ++link.entry->waiting;
+        for (Id root : mPendingRoots)
+            reach(root);
+        const std::size_t rootCount = mAffected.size();
+        for (std::size_t i = 0; i < mAffected.size(); ++i)
+            if (const Referrers* referrers = mHot[mAffected[i]].referrers)
+                for (const Link& link : *referrers) {
+                    reach(link.entry);
+                    ++mHot[link.entry].waiting;
                 }
-        }
+        mOrder.clear();
+        mOrder.reserve(mAffected.size());
+        mChanged.clear();
+        mChanged.reserve(mAffected.size());
+        // Nothing below allocates: a failure above leaves the roots for the next flush().
+        mPendingRoots.clear();
         // Only a root can wait for nothing: the others were reached through a use.
-        std::vector<Entry*> order;
-        order.reserve(affected.size());
         for (std::size_t i = 0; i < rootCount; ++i)
-            if (affected[i]->waiting == 0)
-                order.push_back(affected[i]);
-        if (mScratch.size() < widest)
-            mScratch.resize(widest);
-        std::vector<Changed> changed;
-        changed.reserve(affected.size());
-
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            Entry& entry = *order[i];
+            if (mHot[mAffected[i]].waiting == 0)
+                mOrder.push_back(mAffected[i]);
+        for (std::size_t i = 0; i < mOrder.size(); ++i) {
+            askAhead(i);
+            Entry& entry = mEntries[mOrder[i]];
             if (evaluate(entry))
-                changed.push_back(Changed{entry.parameter, entry.serial});
-            if (entry.referrers)
-                for (const Link& link : *entry.referrers)
-                    if (--link.entry->waiting == 0)
-                        order.push_back(link.entry);
+                mChanged.push_back(Changed{entry.parameter, entry.serial, entry.id});
+            if (const Referrers* referrers = hot(entry).referrers)
+                for (const Link& link : *referrers)
+                    if (--mHot[link.entry].waiting == 0)
+                        mOrder.push_back(link.entry);
         }
         // What never became ready waits for itself: it lies in a loop or uses one.
-        if (order.size() < affected.size())
-            for (Entry* entry : affected)
-                if (entry->waiting > 0 &&
-                    settle(*entry, Reason::Loop, -1, ZrExpressionFault::kNone))
-                    changed.push_back(Changed{entry->parameter, entry->serial});
-        return changed;
+        if (mOrder.size() < mAffected.size())
+            for (Id id : mAffected) {
+                Entry& entry = mEntries[id];
+                if (mHot[id].waiting > 0 &&
+                    settle(entry, Reason::Loop, -1, ZrExpressionFault::kNone))
+                    mChanged.push_back(Changed{entry.parameter, entry.serial, id});
+            }
+    }
+
+    // Asks ahead for the entries after the i-th, in the order they were reached:
+    // in most tables that is the order of evaluation, and elsewhere the hint is
+    // only wasted. Entries with ids near each other are near in memory, but a
+    // pass may go through them in steps wider than the processor guesses.
+    void askAhead(std::size_t i) const {
+        constexpr std::size_t kAhead = 16;
+        if (i + kAhead >= mAffected.size())
+            return;
+        const Entry& entry = mEntries[mAffected[i + kAhead]];
+        ZrExpressionCode::prefetch(&entry);
+        ZrExpressionCode::prefetch(&entry.tree.nodes.back());
+        ZrExpressionCode::prefetch(&entry.uses);
     }
 
     // Computes `entry` from the entries it uses; true when its value or its reason
     // for having none changed.
     bool evaluate(Entry& entry) {
-        if (!entry.expression.isValid())
-            return settle(entry, Reason::NotParsed, -1, ZrExpressionFault::kNone);
+        // A text that does not parse has no names: evaluate() says kNotParsed.
         for (std::size_t i = 0; i < entry.uses.size(); ++i) {
-            const Entry* used = entry.uses[i];
-            if (!used)
+            const Id used = entry.uses[i];
+            if (used == kNoEntry)
                 return settle(entry, Reason::UnknownName, static_cast<int>(i),
                               ZrExpressionFault::kNone);
-            if (used->reason != Reason::None)
+            if (mHot[used].reason != Reason::None)
                 return settle(entry, Reason::NoValue, static_cast<int>(i),
                               ZrExpressionFault::kNone);
-            mScratch[i] = used->value;
+            mScratch[i] = mHot[used].value;
         }
         double value = 0.0;
-        const ZrExpressionFault fault = entry.expression.evaluate(mScratch.data(), value);
+        const ZrExpressionFault fault =
+            entry.tree.size > 0
+                ? ZrExpressionCode::evaluate(entry.tree.nodes.data(), entry.tree.size,
+                                             mScratch.data(), value)
+                : entry.expression.evaluate(mScratch.data(), value);
+        if (fault == ZrExpressionFault::kNotParsed)
+            return settle(entry, Reason::NotParsed, -1, ZrExpressionFault::kNone);
         if (fault != ZrExpressionFault::kNone)
             return settle(entry, Reason::Fault, -1, fault);
-        const bool changed = entry.reason != Reason::None || entry.value != value;
-        entry.reason = Reason::None;
+        Hot& state = hot(entry);
+        const bool changed = state.reason != Reason::None || state.value != value;
+        state.reason = Reason::None;
+        state.value = value;
         entry.reasonName = -1;
-        entry.fault = ZrExpressionFault::kNone;
-        entry.value = value;
+        state.fault = ZrExpressionFault::kNone;
         return changed;
     }
 
-    static bool settle(Entry& entry, Reason reason, int name, ZrExpressionFault fault) {
+    bool settle(Entry& entry, Reason reason, int name, ZrExpressionFault fault) {
+        Hot& state = hot(entry);
         const bool changed =
-            entry.reason != reason || entry.reasonName != name || entry.fault != fault;
-        entry.reason = reason;
+            state.reason != reason || entry.reasonName != name || state.fault != fault;
+        state.reason = reason;
+        state.value = 0.0;
         entry.reasonName = name;
-        entry.fault = fault;
-        entry.value = 0.0;
+        state.fault = fault;
         return changed;
     }
 
@@ -361,21 +591,27 @@ public:
 
     // The loop that `entry` would close by referring to `targets`, as
     // "a → b → a"; empty when there is none. A breadth-first walk of who refers
-    // to `entry`, directly or not.
-    std::wstring loopThrough(const Entry& entry, const std::vector<const Entry*>& targets) const {
+    // to `entry`, directly or not, which marks the targets and then what it has
+    // seen with passes of their own.
+    std::wstring loopThrough(const Entry& entry, const std::vector<const Entry*>& targets) {
         if (std::find(targets.begin(), targets.end(), &entry) != targets.end())
             return nameOf(entry) + L" \u2192 " + nameOf(entry);
-        const EntrySet wanted(targets.begin(), targets.end());
+        const std::uint64_t wanted = ++mPass;
+        for (const Entry* target : targets)
+            hot(*target).mark = wanted;
+        const std::uint64_t seen = ++mPass;
         std::vector<std::pair<const Entry*, std::size_t>> reached{{&entry, 0}};
-        EntrySet seen{&entry};
+        hot(entry).mark = seen;
         for (std::size_t i = 0; i < reached.size(); ++i) {
             const Entry* found = nullptr;
             forEachReferrer(*reached[i].first, [&](const Entry& referrer) {
-                if (!found && seen.insert(&referrer).second) {
-                    reached.emplace_back(&referrer, i);
-                    if (wanted.count(&referrer))
-                        found = &referrer;
-                }
+                std::uint64_t& mark = hot(referrer).mark;
+                if (found || mark == seen)
+                    return;
+                if (mark == wanted)
+                    found = &referrer;
+                mark = seen;
+                reached.emplace_back(&referrer, i);
             });
             if (found) {
                 std::wstring path = nameOf(entry);
@@ -394,9 +630,9 @@ public:
         while (at && seen.insert(at).second) {
             path += (path.empty() ? L"" : L" \u2192 ") + at->name;
             const Entry* next = nullptr;
-            for (const Entry* used : at->uses)
-                if (used && used->reason == Reason::Loop) {
-                    next = used;
+            for (Id used : at->uses)
+                if (used != kNoEntry && mHot[used].reason == Reason::Loop) {
+                    next = &mEntries[used];
                     break;
                 }
             at = next;
@@ -407,7 +643,7 @@ public:
     }
 
     std::wstring reasonText(const Entry& entry) const {
-        switch (entry.reason) {
+        switch (hot(entry).reason) {
         case Reason::None:
             return std::wstring();
         case Reason::NotParsed:
@@ -419,13 +655,13 @@ public:
         case Reason::Loop:
             return L"loop: " + loopPath(entry);
         case Reason::Fault:
-            return key(ZrExpressionFaultText(entry.fault));
+            return key(ZrExpressionFaultText(hot(entry).fault));
         }
         return std::wstring();
     }
 
     Zrk::ErrorStatus checkExpression(const Entry* entry, const ZrExpression& expression,
-                                     std::wstring& message) const {
+                                     std::wstring& message) {
         const std::wstring text = quoted(key(expression.text()));
         if (!expression.isValid()) {
             message = text + L" does not parse: " + parseError(expression) + L".";
@@ -440,7 +676,7 @@ public:
                 return Zrk::statusInvalidInput;
             }
             used.push_back(found);
-            computable = computable && found->reason == Reason::None;
+            computable = computable && hot(*found).reason == Reason::None;
         }
         if (entry && !used.empty()) {
             const std::wstring loop = loopThrough(*entry, used);
@@ -454,7 +690,7 @@ public:
             return Zrk::statusOk;
         std::vector<double> values;
         for (const Entry* found : used)
-            values.push_back(found->value);
+            values.push_back(hot(*found).value);
         double value = 0.0;
         const ZrExpressionFault fault = expression.evaluate(values.data(), value);
         if (fault != ZrExpressionFault::kNone) {
@@ -484,7 +720,7 @@ public:
             return Zrk::statusInvalidInput;
         }
         auto it = mHolders.find(name);
-        if (it != mHolders.end() && it->second->parameter != parameter) {
+        if (it != mHolders.end() && mEntries[it->second].parameter != parameter) {
             message = quoted(name) + L" is taken by another parameter.";
             return Zrk::statusInvalidInput;
         }
@@ -495,11 +731,12 @@ public:
     // expression rewritten for `newName`, as if the rename had happened.
     Zrk::ErrorStatus checkRewrites(Entry& entry, const std::wstring& newName,
                                    std::wstring& message) {
-        if (!entry.referrers || entry.referrers->empty())
+        const Referrers* links = hot(entry).referrers;
+        if (!links || links->empty())
             return Zrk::statusOk;
         std::vector<ZrParameter*> referrers;
-        for (const Link& link : *entry.referrers)
-            referrers.push_back(link.entry->parameter);
+        for (const Link& link : *links)
+            referrers.push_back(mEntries[link.entry].parameter);
         struct Pending {
             PendingRename& rename;
             ~Pending() { rename = PendingRename(); }
@@ -566,19 +803,19 @@ Zrk::ErrorStatus ZrExpressionTable::validateExpression(ZrParameter* parameter,
 
 void ZrExpressionTable::nameStored(ZrParameter* parameter) {
     Store& store = *mpStore;
-    std::vector<Store::Entry*> roots;
+    std::vector<Store::Id>& roots = store.mPendingRoots;
     Store::Entry& entry = store.track(parameter, roots);
     const std::wstring oldName = entry.name;
     const std::wstring newName = key(parameter->getName());
     if (oldName != newName) {
         // Who refers to the old name, taken before the name changes hands.
         std::vector<std::pair<ZrParameter*, std::uint64_t>> referrers;
-        if (entry.referrers)
-            for (const Store::Link& link : *entry.referrers)
-                referrers.emplace_back(link.entry->parameter, link.entry->serial);
+        if (const Store::Referrers* links = store.hot(entry).referrers)
+            for (const Store::Link& link : *links)
+                referrers.emplace_back(store.mEntries[link.entry].parameter,
+                                       store.mEntries[link.entry].serial);
         store.release(entry, roots);
         store.claim(entry, newName, roots);
-        store.schedule(roots);
         // The rewrites leave every value as it was: compute once, after all of them.
         struct Batch {
             int& depth;
@@ -590,16 +827,13 @@ void ZrExpressionTable::nameStored(ZrParameter* parameter) {
             if (current && current->serial == serial)
                 referrer->setExpression(current->expression.renamed(oldText, parameter->getName()));
         }
-    } else {
-        store.schedule(roots);
     }
     store.flush();
 }
 
 void ZrExpressionTable::expressionStored(ZrParameter* parameter) {
     Store& store = *mpStore;
-    std::vector<Store::Entry*> roots;
-    Store::Entry& entry = store.track(parameter, roots);
+    Store::Entry& entry = store.track(parameter, store.mPendingRoots);
     ZrExpression expression;
     if (store.mpValidated == parameter && store.mValidated.text() == parameter->getExpression())
         expression = std::move(store.mValidated);
@@ -607,34 +841,30 @@ void ZrExpressionTable::expressionStored(ZrParameter* parameter) {
         expression = ZrExpression::parse(parameter->getExpression(), store.mBaseUnit);
     store.mpValidated = nullptr;
     store.setExpression(entry, std::move(expression));
-    roots.push_back(&entry);
-    store.schedule(roots);
+    store.mPendingRoots.push_back(entry.id);
     store.flush();
 }
 
 void ZrExpressionTable::remove(const ZrArray<ZrParameter*>& parameters) {
     Store& store = *mpStore;
-    std::vector<Store::Entry*> roots;
-    Store::EntrySet gone;
     for (ZrParameter* parameter : parameters) {
-        Store::Entry* entry = store.find(parameter);
-        if (!entry)
+        auto it = store.mIds.find(parameter);
+        if (it == store.mIds.end())
             continue;
-        store.release(*entry, roots);
-        store.unlink(*entry);
-        for (int i = 0; i < entry->expression.nameCount(); ++i)
-            store.prune(key(entry->expression.name(i)));
-        gone.insert(entry);
+        Store::Entry& entry = store.mEntries[it->second];
+        store.release(entry, store.mPendingRoots);
+        store.unlink(entry);
+        for (int i = 0; i < entry.expression.nameCount(); ++i)
+            store.prune(key(entry.expression.name(i)));
         ++store.mRemovals;
         if (store.mpValidated == parameter)
             store.mpValidated = nullptr;
-        store.mEntries.erase(parameter);
+        store.mIds.erase(it);
+        store.freeEntry(entry);
     }
-    // No entry is made meanwhile, so the addresses of the gone ones are not reused.
-    const auto isGone = [&](const Store::Entry* entry) { return gone.count(entry) != 0; };
-    std::erase_if(roots, isGone);
-    std::erase_if(store.mPendingRoots, isGone);
-    store.schedule(roots);
+    // No entry is made meanwhile, so a free id is one of the gone ones.
+    std::erase_if(store.mPendingRoots,
+                  [&](Store::Id id) { return store.mEntries[id].parameter == nullptr; });
     store.flush();
 }
 
@@ -644,37 +874,41 @@ Zrk::ErrorStatus ZrExpressionTable::checkDeletion(const ZrArray<ZrParameter*>& l
         leaving.begin(), leaving.end());
     for (const ZrParameter* parameter : leaving) {
         const Store::Entry* entry = mpStore->find(parameter);
-        if (!entry || !entry->referrers)
+        const Store::Referrers* links = entry ? mpStore->hot(*entry).referrers : nullptr;
+        if (!links)
             continue;
-        for (const Store::Link& link : *entry->referrers)
-            if (!gone.count(link.entry->parameter)) {
-                message = (quoted(link.entry->name) + L" still uses " + quoted(entry->name) + L".")
-                              .c_str();
+        for (const Store::Link& link : *links) {
+            const Store::Entry& referrer = mpStore->mEntries[link.entry];
+            if (!gone.count(referrer.parameter)) {
+                message =
+                    (quoted(referrer.name) + L" still uses " + quoted(entry->name) + L".").c_str();
                 return Zrk::statusInvalidInput;
             }
+        }
     }
     return Zrk::statusOk;
 }
 
 ZrParameter* ZrExpressionTable::find(const ZrString& name) const {
     auto it = mpStore->mHolders.find(key(name));
-    return it == mpStore->mHolders.end() ? nullptr : it->second->parameter;
+    return it == mpStore->mHolders.end() ? nullptr : mpStore->mEntries[it->second].parameter;
 }
 
 void ZrExpressionTable::getReferrers(const ZrParameter* parameter,
                                      ZrArray<ZrParameter*>& referrers) const {
     referrers.setLogicalLength(0);
     const Store::Entry* entry = mpStore->find(parameter);
-    if (entry && entry->referrers)
-        for (const Store::Link& link : *entry->referrers)
-            referrers.append(link.entry->parameter);
+    const Store::Referrers* links = entry ? mpStore->hot(*entry).referrers : nullptr;
+    if (links)
+        for (const Store::Link& link : *links)
+            referrers.append(mpStore->mEntries[link.entry].parameter);
 }
 
 bool ZrExpressionTable::value(const ZrParameter* parameter, double& value) const {
     const Store::Entry* entry = mpStore->find(parameter);
-    if (!entry || entry->reason != Reason::None)
+    if (!entry || mpStore->hot(*entry).reason != Reason::None)
         return false;
-    value = entry->value;
+    value = mpStore->hot(*entry).value;
     return true;
 }
 

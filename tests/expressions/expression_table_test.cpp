@@ -2,7 +2,7 @@
 // rename rewriting (and its refusal as a whole), evaluation order and the
 // notifications of changed values, values without a value and why, and reactors
 // that change the table while they are told.
-#include <zrparameter/expressions/ZrExpressionParameter.h>
+#include <zrparameter/testing/AcceptingExpressionParameter.h>
 #include <zrparameter/testing/RecordingParameterReactor.h>
 
 #include <gmock/gmock.h>
@@ -22,29 +22,16 @@ std::string utf8(const ZrString& text) {
 
 // A parameter of the table that may refuse, on top of the table, every expression
 // holding `refused`.
-class Cell : public ZrExpressionParameter {
+class Cell : public ZrTest::AcceptingExpressionParameter {
 public:
-    explicit Cell(ZrExpressionTable& table) : ZrExpressionParameter(nullptr, table) {}
+    explicit Cell(ZrExpressionTable& table) : AcceptingExpressionParameter(table) {}
 
-    Zrk::ErrorStatus getHighlightObjectId(ZrDbObjectId& id) override {
-        id.setNull();
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus getDescription(ZrString& text) const override {
-        text = ZrString();
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus setDescription(const ZrString&) override { return Zrk::statusOk; }
-    Zrk::ErrorStatus getTypeName(ZrString& typeName) const override {
-        typeName = L"Cell";
-        return Zrk::statusOk;
-    }
     Zrk::ErrorStatus validateExpression(const ZrString& text, ZrString& message) override {
         if (!refused.empty() && std::wstring(text.kwszPtr()).find(refused) != std::wstring::npos) {
             message = L"this cell takes no such expression";
             return Zrk::statusNotApplicable;
         }
-        return ZrExpressionParameter::validateExpression(text, message);
+        return AcceptingExpressionParameter::validateExpression(text, message);
     }
 
     std::wstring refused;
@@ -241,6 +228,38 @@ TEST_F(ExpressionTable, ValuesAreComputedInDependencyOrderAndEachChangeIsToldOnc
     EXPECT_THAT(modified(), ElementsAre("parameterModified(a)", "parameterModified(b)",
                                         "parameterModified(c)", "parameterModified(d)"));
     EXPECT_EQ(events.back(), "expressionChanged(a, \"10\")");
+}
+
+// A name with more referrers than the table keeps in place and an expression with
+// more names, through removals that shrink the lists again and new parameters that
+// take the places of the removed ones.
+TEST_F(ExpressionTable, ManyReferrersAndNamesSurviveRemovalAndReuse) {
+    Cell* a = add(L"a", L"1");
+    std::vector<Cell*> users;
+    for (int k = 1; k <= 5; ++k)
+        users.push_back(
+            add((L"u" + std::to_wstring(k)).c_str(), (L"a + " + std::to_wstring(k)).c_str()));
+    Cell* sum = add(L"sum", L"u1 + u2 + u3 + u4 + u5");
+    EXPECT_EQ(text(sum), "20");
+    remove(users[1]);
+    remove(users[3]);
+    EXPECT_EQ(text(sum), "#error: no parameter is named \"u2\"");
+
+    add(L"u2", L"a * 10");
+    add(L"u4", L"u2 - a");
+    EXPECT_EQ(text(sum), "31");
+    ZrArray<ZrParameter*> referrers;
+    table.getReferrers(a, referrers);
+    EXPECT_EQ(referrers.length(), 5);
+    events.clear();
+    ASSERT_EQ(a->setExpression(L"2"), Zrk::statusOk);
+    EXPECT_EQ(text(sum), "53");
+    EXPECT_THAT(modified(),
+                ::testing::UnorderedElementsAre("parameterModified(a)", "parameterModified(u1)",
+                                                "parameterModified(u2)", "parameterModified(u3)",
+                                                "parameterModified(u4)", "parameterModified(u5)",
+                                                "parameterModified(sum)"));
+    EXPECT_EQ(modified().back(), "parameterModified(sum)");
 }
 
 TEST_F(ExpressionTable, ValuesThatCannotBeComputedSayWhy) {

@@ -1,4 +1,5 @@
 // doubles_test.cpp - the testing library's parameters, collections and group collection.
+#include <zrparameter/testing/AcceptingExpressionParameter.h>
 #include <zrparameter/testing/AcceptingParameter.h>
 #include <zrparameter/testing/ColumnEnabler.h>
 #include <zrparameter/testing/ListingCollection.h>
@@ -26,6 +27,21 @@ std::vector<short> groupsOf(const ZrParameter& parameter) {
 
 // Benchmarks of large collections measure the framework's memory, not the double's.
 static_assert(sizeof(ZrTest::AcceptingParameter) == sizeof(ZrParameter));
+
+TEST(AcceptingExpressionParameter, TakesItsChecksAndValueFromTheTable) {
+    ZrExpressionTable table;
+    ZrTest::AcceptingExpressionParameter parameter(table);
+    EXPECT_EQ(parameter.setName(L"width"), Zrk::statusOk);
+    EXPECT_EQ(parameter.setExpression(L"1 +"), Zrk::statusInvalidInput);
+    EXPECT_EQ(parameter.setExpression(L"2 cm"), Zrk::statusOk);
+    ZrString text;
+    EXPECT_EQ(parameter.getValueString(text), Zrk::statusOk);
+    EXPECT_EQ(text.toUtf8(), "20");
+    EXPECT_EQ(table.find(L"width"), &parameter);
+    EXPECT_EQ(parameter.setDescription(L"ignored"), Zrk::statusOk);
+    EXPECT_EQ(parameter.getDescription(text), Zrk::statusOk);
+    EXPECT_TRUE(text.isEmpty());
+}
 
 TEST(AcceptingParameter, StartsInItsGroupsAndAcceptsEveryChangeByTheProtocol) {
     ZrTest::AcceptingParameter parameter({7, 3});

@@ -135,6 +135,8 @@ public:
 
 private:
     struct Program;
+    // The library's own code reads the parsed tree where it is.
+    friend struct ZrExpressionAccess;
     explicit ZrExpression(Program* program);
     Program* mpProgram;
 };
