@@ -88,6 +88,22 @@ ZrArray<ZrParameter*> listOf(std::initializer_list<ZrParameter*> parameters) {
     return list;
 }
 
+// A throwing reactor listed after the manager's observer, so that it throws
+// once the observer has already changed the palette's rows.
+class LateReactor {
+public:
+    explicit LateReactor(ZrParameterCollection& collection) : mCollection(collection) {
+        mCollection.addReactor(&mReactor);
+    }
+    ~LateReactor() { mCollection.removeReactor(&mReactor); }
+    LateReactor(const LateReactor&) = delete;
+    LateReactor& operator=(const LateReactor&) = delete;
+
+private:
+    ZrParameterCollection& mCollection;
+    FaultInjection::ThrowingReactor mReactor;
+};
+
 const Scenario kScenarios[] = {
     {"setName", [](World& w) { w.a.parameter(0)->setName(L"renamed"); }},
     {"setExpression", [](World& w) { w.a.parameter(0)->setExpression(L"2 * q"); }},
@@ -131,23 +147,13 @@ const Scenario kScenarios[] = {
     {"deletion with a reactor after the palette's",
      [](World& w) {
          // Listed after the manager's observer, which took the rows away before it throws.
-         struct Attached {
-             ZrParameterCollection& collection;
-             FaultInjection::ThrowingReactor late;
-             ~Attached() { collection.removeReactor(&late); }
-         } attached{w.a, {}};
-         w.a.addReactor(&attached.late);
+         const LateReactor late(w.a);
          w.a.deleteParameters(listOf({w.a.parameter(0), w.a.parameter(1)}));
      }},
     {"addition with a reactor after the palette's",
      [](World& w) {
          // Listed after the manager's observer, which showed the parameter before it throws.
-         struct Attached {
-             ZrParameterCollection& collection;
-             FaultInjection::ThrowingReactor late;
-             ~Attached() { collection.removeReactor(&late); }
-         } attached{w.a, {}};
-         w.a.addReactor(&attached.late);
+         const LateReactor late(w.a);
          ZrParameter* created = nullptr;
          if (w.a.createParameterInternal(created) == Zrk::statusOk)
              w.a.addParameter(created);

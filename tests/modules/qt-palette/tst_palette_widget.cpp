@@ -172,6 +172,39 @@ QString shownText(const QString& tooltip) {
 
 } // namespace
 
+// A "Finish" column on the sample's parameters, whose cell on `parameter`
+// offers a list of values, the first one chosen.
+struct FinishChoices {
+    static constexpr int kColumn = ParameterTableModel::kFixedColumns + 2; // Note, Origin, Finish
+
+    FinishChoices(SampleSession& session, ZrParameter* parameter,
+                  std::initializer_list<const wchar_t*> values)
+        : session(session), parameter(parameter), offered(listOf(values)) {
+        session.collection().addPropertyEnabler(&column);
+        property = ZrTest::TestProperty::make(L"Finish", ZrDbEvalVariant(*values.begin()));
+        property->offeredValueSet = &offered;
+        parameter->addProperty(property);
+        session.manager().refreshESW(true);
+    }
+    ~FinishChoices() {
+        session.collection().removePropertyEnabler(&column);
+        parameter->removeProperty(L"Finish");
+    }
+
+    static ZrArray<ZrDbEvalVariant> listOf(std::initializer_list<const wchar_t*> values) {
+        ZrArray<ZrDbEvalVariant> list;
+        for (const wchar_t* value : values)
+            list.append(ZrDbEvalVariant(value));
+        return list;
+    }
+
+    SampleSession& session;
+    ZrParameter* parameter;
+    FinishColumn column;
+    ZrParameterValueSetList offered;
+    ZrTest::TestProperty* property = nullptr;
+};
+
 class PaletteWidgetTest : public QObject {
     Q_OBJECT
 
@@ -439,18 +472,10 @@ void PaletteWidgetTest::unchangedNameChangesNothingOnScreen() {
 
 void PaletteWidgetTest::chooseAValueFromTheDropDown() {
     SampleSession session;
-    FinishColumn finishColumn;
-    session.collection().addPropertyEnabler(&finishColumn);
     ZrParameter* panel = session.add(L"panel", L"12");
-    ZrArray<ZrDbEvalVariant> finishes;
-    for (const wchar_t* finish : {L"Matt", L"Gloss", L"Satin"})
-        finishes.append(ZrDbEvalVariant(finish));
-    ZrParameterValueSetList offered(finishes);
-    ZrTest::TestProperty* finish = ZrTest::TestProperty::make(L"Finish", ZrDbEvalVariant(L"Matt"));
-    finish->offeredValueSet = &offered;
-    panel->addProperty(finish);
-    session.manager().refreshESW(true);
-    const int column = ParameterTableModel::kFixedColumns + 2; // Note, Origin, Finish
+    const FinishChoices choices(session, panel, {L"Matt", L"Gloss", L"Satin"});
+    ZrTest::TestProperty* finish = choices.property;
+    const int column = FinishChoices::kColumn;
     QCOMPARE(session.model().headerData(column, Qt::Horizontal).toString(), QString("Finish"));
 
     auto* box = qobject_cast<QComboBox*>(session.openEditor(panel, column));
@@ -467,8 +492,6 @@ void PaletteWidgetTest::chooseAValueFromTheDropDown() {
     session.typeIntoCell(panel, ParameterTableModel::kFixedColumns, "Front panel");
     QCOMPARE(panel->getProperty(L"Note")->value().textValue().toUtf8(), std::string("Front panel"));
     QVERIFY(session.openEditor(panel, ParameterTableModel::kFixedColumns + 1) == nullptr);
-    session.collection().removePropertyEnabler(&finishColumn);
-    panel->removeProperty(L"Finish");
 }
 
 void PaletteWidgetTest::predefinedExpressionsAreOfferedWhileEditing() {
@@ -1392,19 +1415,11 @@ void PaletteWidgetTest::choiceCellsShowAnArrowThatOpensTheList() {
         ~Restore() { QApplication::setStyle(style); }
     } restore{before};
     SampleSession session;
-    FinishColumn finishColumn;
-    session.collection().addPropertyEnabler(&finishColumn);
     ZrParameter* panel = session.add(L"panel", L"12");
     const QString longest = "Brushed stainless steel";
-    ZrArray<ZrDbEvalVariant> finishes;
-    for (const wchar_t* finish : {L"Matt", L"Brushed stainless steel", L"Satin"})
-        finishes.append(ZrDbEvalVariant(finish));
-    ZrParameterValueSetList offered(finishes);
-    ZrTest::TestProperty* finish = ZrTest::TestProperty::make(L"Finish", ZrDbEvalVariant(L"Matt"));
-    finish->offeredValueSet = &offered;
-    panel->addProperty(finish);
-    session.manager().refreshESW(true);
-    const int column = ParameterTableModel::kFixedColumns + 2; // Note, Origin, Finish
+    const FinishChoices choices(session, panel, {L"Matt", L"Brushed stainless steel", L"Satin"});
+    ZrTest::TestProperty* finish = choices.property;
+    const int column = FinishChoices::kColumn;
     const int note = ParameterTableModel::kFixedColumns;
     ParameterTableView* view = session.view();
     session.palette.dock()->resize(1200, 300);
@@ -1444,8 +1459,6 @@ void PaletteWidgetTest::choiceCellsShowAnArrowThatOpensTheList() {
     QTest::keyClick(box->view(), Qt::Key_Return);
     QTRY_VERIFY(session.palette.widget()->delegate()->currentEditor() == nullptr);
     QCOMPARE(finish->value().textValue().toUtf8(), longest.toStdString());
-    session.collection().removePropertyEnabler(&finishColumn);
-    panel->removeProperty(L"Finish");
 }
 
 void PaletteWidgetTest::theNameColumnStaysWhenScrollingSideways() {
