@@ -4,8 +4,8 @@
 #
 # Every ratio is measured side by side with its baseline in one run. A benchmark
 # that prints a line "ratio <name> <value>" is read as is; the reactor walk's
-# lines and the Google Benchmark pairs (table against plain, palette against a
-# plain model) are read from their own output. A ratio that no benchmark gave is
+# and the Qt palette's lines and the expression table's Google Benchmark pairs
+# (table against plain, at every size) are read from their own output. A ratio that no benchmark gave is
 # printed as "not measured". The exit status is 1 when a measured ratio misses
 # its aim.
 set -euo pipefail
@@ -23,8 +23,8 @@ built() { # the build's output goes to the log, shown when it fails
 : >"$log"
 built cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_TESTS=OFF -DZR_BUILD_BENCH=ON
 targets=(zrreactor_ratios zrdeletion_ratios zrmemory_ratios zrparameter_bench)
-if cmake --build "$build" --target help | grep zrqtpalette_bench >/dev/null; then
-  targets+=(zrqtpalette_bench)
+if cmake --build "$build" --target help | grep zrqtpalette_ratios >/dev/null; then
+  targets+=(zrqtpalette_ratios)
 fi
 built cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 bin=$build/bin
@@ -33,11 +33,10 @@ echo "running the benchmarks (a few minutes) ..."
 "$bin/zrreactor_ratios" >"$out/reactor.txt"
 "$bin/zrdeletion_ratios" >"$out/deletion.txt"
 "$bin/zrmemory_ratios" >"$out/memory.txt"
-"$bin/zrparameter_bench" --benchmark_filter='^BM_(Table|Plain)Chain/100000$' \
+"$bin/zrparameter_bench" --benchmark_filter='^BM_(Table|Plain)(Chain|Fan)/' \
   --benchmark_format=json >"$out/expression.json"
-if [ -x "$bin/zrqtpalette_bench" ]; then
-  "$bin/zrqtpalette_bench" --benchmark_filter='/100000$' --benchmark_format=json \
-    >"$out/qt-palette.json" 2>"$out/qt-palette.txt" || true
+if [ -x "$bin/zrqtpalette_ratios" ]; then
+  QT_QPA_PLATFORM=offscreen "$bin/zrqtpalette_ratios" >"$out/qt-palette.txt" 2>/dev/null || true
 fi
 
 # The value of a "ratio <name> <value>" line in any output, or nothing.
@@ -53,6 +52,14 @@ reactor_ratio() {
       at = index(line, column " ")
       if (at) { split(substr(line, at + length(column) + 1), rest, " "); print rest[1] }
     }' "$out/reactor.txt"
+}
+
+# The palette/plain ratio of <step> at <count> parameters from zrqtpalette_ratios, or nothing.
+qt_ratio() {
+  awk -v n="$1" -v step="$2" '
+    $1 == n && $2 == "parameters" && $3 == step {
+      for (i = 4; i < NF; ++i) if ($i == "palette/plain") print $(i + 1)
+    }' "$out/qt-palette.txt" 2>/dev/null || true
 }
 
 # real_time(<first>) / real_time(<second>) of a Google Benchmark JSON file, or nothing.
@@ -95,20 +102,17 @@ report "collection deletion ns/parameter 1e6 / 1e3, back to back" \
 report "collection deletion ns/parameter 1e6 / 1e3, spaced" \
   "$(ratio_line collection_deletion_growth_spaced)" "<= 1.5"
 report "heap bytes per parameter / bare struct" "$(ratio_line memory)" "<= 1.3"
-qt=$out/qt-palette.json
-for step in filter search; do
-  Step=${step^}
-  value=$(ratio_line "qt_$step")
-  [ -n "$value" ] ||
-    value=$(pair_ratio "$step" "$qt" "BM_${Step}InShownCollection/100000" "BM_${Step}InPlainModel/100000")
-  report "Qt palette $step / plain model, 1e5" "$value" "<= 1.5"
+for step in filter search register; do
+  aim="<= 1.5"
+  [ "$step" != register ] || aim="<= 2"
+  report "Qt palette $step / plain model, 1e5" "$(qt_ratio 100000 "$step")" "$aim"
 done
-value=$(ratio_line qt_register)
-[ -n "$value" ] ||
-  value=$(pair_ratio register "$qt" "BM_RegisterWithPaletteShown/100000" "BM_RegisterInPlainModel/100000")
-report "Qt palette register / plain model, 1e5" "$value" "<= 2"
-report "expression chain: table / plain topological pass, 1e5" \
-  "$(pair_ratio chain "$out/expression.json" BM_TableChain/100000 BM_PlainChain/100000)" "<= 3"
+for shape in Chain Fan; do
+  for size in 1000 10000 100000 1000000; do
+    report "expression ${shape,,}: table / plain topological pass, $size" \
+      "$(pair_ratio "$shape" "$out/expression.json" "BM_Table$shape/$size" "BM_Plain$shape/$size")" "<= 3"
+  done
+done
 echo
 echo "outputs in $out"
 exit $missed
