@@ -199,16 +199,16 @@ void PaletteWidget::applyColumnWidths() {
     // The room left goes to the last column of typed text, not to a read-only one.
     if (stretching >= 0)
         header->setSectionResizeMode(stretching, QHeaderView::Stretch);
-    fitValues(0, mpModel->rowCount() - 1);
+    fitValues(std::max(0, mpView->rowAt(0)), mpModel->rowCount() - 1);
 }
 
 // A value is shown whole: the Value column widens for new or changed rows whose
 // value it would cut. A fault ("#error: reason") may be cut, its whole text is
 // in the tooltip; a parameter just added shows one until it has its expression.
-// A bulk insertion is measured on its first rows only, as Qt's own fitting to
-// contents is.
+// A bulk change is measured on its first screenful of rows only: a search or a
+// filter at 100,000 parameters must not pay for rows nobody sees.
 void PaletteWidget::fitValues(int first, int last) {
-    constexpr int kRowsMeasured = 1000;
+    constexpr int kRowsMeasured = 64;
     const int column = ParameterTableModel::kValueColumn;
     const int grid = mpView->showGrid() ? 1 : 0;
     int wanted = mpView->columnWidth(column);
