@@ -5,9 +5,11 @@
 # Every ratio is measured side by side with its baseline in one run. A benchmark
 # that prints a line "ratio <name> <value>" is read as is; the reactor walk's
 # and the Qt palette's lines and the expression table's Google Benchmark pairs
-# (table against plain, at every size) are read from their own output. A ratio that no benchmark gave is
-# printed as "not measured". The exit status is 1 when a measured ratio misses
-# its aim.
+# (table against plain, at every size) are read from their own output: the
+# reactor ratios as the median of three processes, the expression pairs as the
+# medians of five randomly interleaved repetitions. A ratio that no benchmark
+# gave is printed as "not measured". The exit status is 1 when a measured ratio
+# misses its aim.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-bench}
@@ -30,10 +32,15 @@ built cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 bin=$build/bin
 
 echo "running the benchmarks (a few minutes) ..."
-"$bin/zrreactor_ratios" >"$out/reactor.txt"
+# Where the stack and the heap fall moves a change's time by up to a half from one
+# process to the next, so the reactor ratios are the medians of three runs.
+for run in 1 2 3; do
+  "$bin/zrreactor_ratios" >"$out/reactor-$run.txt"
+done
 "$bin/zrdeletion_ratios" >"$out/deletion.txt"
 "$bin/zrmemory_ratios" >"$out/memory.txt"
 "$bin/zrparameter_bench" --benchmark_filter='^BM_(Table|Plain)(Chain|Fan)/' \
+  --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
   --benchmark_format=json >"$out/expression.json"
 if [ -x "$bin/zrqtpalette_ratios" ]; then
   QT_QPA_PLATFORM=offscreen "$bin/zrqtpalette_ratios" >"$out/qt-palette.txt" 2>/dev/null || true
@@ -44,14 +51,14 @@ ratio_line() {
   cat "$out"/*.txt "$out"/*.json 2>/dev/null | awk -v name="$1" '$1 == "ratio" && $2 == name { v = $3 } END { if (v != "") print v }'
 }
 
-# setName/<column> on the line of <reactors> reactors, or nothing.
+# setName/<column> on the line of <reactors> reactors: the median of the runs, or nothing.
 reactor_ratio() {
   awk -v n="$1" -v column="setName/$2" '
     $1 == n && $2 == "reactors:" {
       line = $0
       at = index(line, column " ")
       if (at) { split(substr(line, at + length(column) + 1), rest, " "); print rest[1] }
-    }' "$out/reactor.txt"
+    }' "$out"/reactor-*.txt | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'
 }
 
 # The palette/plain ratio of <step> at <count> parameters from zrqtpalette_ratios, or nothing.
@@ -62,11 +69,12 @@ qt_ratio() {
     }' "$out/qt-palette.txt" 2>/dev/null || true
 }
 
-# real_time(<first>) / real_time(<second>) of a Google Benchmark JSON file, or nothing.
+# The median real_time of <first> over that of <second> in a Google Benchmark JSON
+# file of repeated runs, or nothing.
 pair_ratio() {
   [ -s "$2" ] || return 0
-  jq -r --arg a "$3" --arg b "$4" '
-    [.benchmarks[] | select(.run_type != "aggregate")] as $all
+  jq -r --arg a "$3_median" --arg b "$4_median" '
+    [.benchmarks[] | select(.aggregate_name == "median")] as $all
     | ($all | map(select(.name == $a)) | first | .real_time) as $x
     | ($all | map(select(.name == $b)) | first | .real_time) as $y
     | if $x and $y then $x / $y else empty end' "$2" 2>/dev/null || true

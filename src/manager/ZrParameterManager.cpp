@@ -53,7 +53,7 @@ class CollectionWatch {
 public:
     explicit CollectionWatch(const ZrParameterCollection* collection)
         : mWalk(&collection->reactors()) {}
-    bool gone() const { return mWalk.next < 0; }
+    bool gone() const { return mWalk.ownerIsGone(); }
 
 private:
     ZrReactorList::Walk mWalk;

@@ -25,36 +25,40 @@ template <typename Call> bool ZrParameter::tellReactors(Call&& call) {
 
 // The one change protocol of every setter, once the "nothing would change" test
 // has passed: announce, ask the veto hook, then report the refusal or apply the
-// change and announce it. A reactor that destroys the parameter while the change
-// is announced ends the change: nothing else is read or applied.
+// change and announce it. A reactor or hook that destroys the parameter ends the
+// change: nothing else is read or applied.
 //
 // Every reactor that heard the announcement hears how it ended, whatever throws:
 // when a reactor, the veto hook or the apply step throws before the change is
 // applied, they hear changeFailed(statusException) and the exception goes on to
 // the caller; a reactor that throws while the outcome is told does not keep the
-// others from hearing it.
+// others from hearing it. The walks share one record, whose position counts
+// those who heard the announcement, as removals from the list move it.
 template <typename Announce, typename Veto, typename Apply, typename Announced>
 Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply apply,
                                         Announced announced) {
-    int told = 0;
+    ZrReactorList::Walk walk(&mReactors);
     const auto tellFailed = [&](Zrk::ErrorStatus status, const ZrString& message,
                                 const ZrString& detail) {
-        ZrReactorList::tellAll(
-            mReactors,
-            [&](ZrParameterReactor& reactor) { reactor.changeFailed(status, message, detail); },
-            told);
+        const int heard = walk.ownerIsGone() ? 0 : walk.next();
+        if (heard > 0)
+            ZrReactorList::tellAll(
+                walk, mReactors,
+                [&](ZrParameterReactor& reactor) { reactor.changeFailed(status, message, detail); },
+                heard);
     };
-    ZrScopeGuard unsettled([&] {
-        if (told > 0)
-            tellFailed(Zrk::statusException, ZrString(), ZrString());
-    });
-    if (!ZrReactorList::tellEach(mReactors, announce, &told)) {
+    ZrScopeGuard unsettled([&] { tellFailed(Zrk::statusException, ZrString(), ZrString()); });
+    if (!ZrReactorList::tellEach(walk, mReactors, announce)) {
         unsettled.dismiss();
         return Zrk::statusInvalidInput;
     }
     ZrString message;
     ZrString detail;
     const Zrk::ErrorStatus result = veto(message, detail);
+    if (walk.ownerIsGone()) {
+        unsettled.dismiss();
+        return Zrk::statusInvalidInput;
+    }
     if (result != Zrk::statusOk) {
         unsettled.dismiss();
         tellFailed(result, message, detail);
@@ -62,7 +66,7 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
     }
     apply();
     unsettled.dismiss();
-    ZrReactorList::tellAll(mReactors, announced);
+    ZrReactorList::tellAll(walk, mReactors, announced);
     return Zrk::statusOk;
 }
 

@@ -8,23 +8,23 @@ constinit thread_local Walk* tInnermost ZR_WALK_TLS_MODEL = nullptr;
 void removedAt(const void* list, int index) {
     for (Walk* walk = tInnermost; walk; walk = walk->mpOuter)
         if (walk->mpList == list) {
-            if (index < walk->next)
-                --walk->next;
-            walk->stale = true;
+            if (index < walk->mNext)
+                --walk->mNext;
+            walk->mStale = true;
         }
 }
 
 void changed(const void* list) {
     for (Walk* walk = tInnermost; walk; walk = walk->mpOuter)
         if (walk->mpList == list)
-            walk->stale = true;
+            walk->mStale = true;
 }
 
 void ownerGone(const void* list) {
     for (Walk* walk = tInnermost; walk; walk = walk->mpOuter)
         if (walk->mpList == list) {
-            walk->next = -1;
-            walk->stale = true;
+            walk->mNext = -1;
+            walk->mStale = true;
         }
 }
 

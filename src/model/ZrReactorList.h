@@ -47,20 +47,29 @@ public:
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
-    // The index of the next entry to tell, written before each call; -1 once the
-    // list's owner is gone.
-    int next = 0;
-    // Set when the list changed during a call: the walk keeps its position, length
-    // and entries in registers and re-reads them only then.
-    bool stale = false;
+    // Written before each call: `next` is the index of the entry after the one
+    // being told.
+    void telling(int next) { mNext = next; }
+    // Whether the list changed during the call since telling(): then the walk
+    // re-reads it.
+    bool listChanged() const { return mStale; }
+    // The index of the next entry to tell, moved back by removals before it.
+    int next() const { return mNext; }
+    // Whether the list's owner was destroyed.
+    bool ownerIsGone() const { return mNext < 0; }
 
 private:
     friend void removedAt(const void* list, int index);
     friend void changed(const void* list);
     friend void ownerGone(const void* list);
+    template <typename Item> friend struct Cursor;
 
     const void* mpList;
     Walk* mpOuter;
+    // The index of the next entry to tell; -1 once the list's owner is gone.
+    int mNext = 0;
+    // Set when the list changed during a call; cleared when the walk re-reads it.
+    bool mStale = false;
 };
 
 // The entry at `index` of `list` was removed: walks past it step back one.
@@ -81,10 +90,10 @@ template <typename Item> struct Cursor {
     // Re-reads `list` after a call that changed it; false once its owner is gone.
     template <typename Limit = int (*)(int)>
     bool reread(Walk& walk, const ZrArray<Item*>& list, Limit limited = unlimited) {
-        walk.stale = false;
-        if (walk.next < 0)
+        walk.mStale = false;
+        if (walk.ownerIsGone())
             return false;
-        index = walk.next;
+        index = walk.next();
         entries = list.begin();
         length = limited(list.length());
         return true;
@@ -97,10 +106,33 @@ template <typename Item> struct Cursor {
     int index = 0;
 };
 
-// Tells every listed item; false when the list's owner was destroyed meanwhile.
-// An item that throws ends the walk; `told` then holds how many entries from the
-// front heard the call, the thrower included, and -1 once the owner is gone.
-// An empty list keeps no record: no call is made, so nothing can change it.
+// Tells every listed item through `walk`, a record of `list`; false when the
+// list's owner was destroyed meanwhile. An item that throws ends the walk. Then,
+// and after a walk to the end, walk.next() holds how many entries from the front
+// heard the call, the thrower included. The walks of one operation over one list
+// share their record: it is linked once, and an owner destroyed between two of
+// them is seen by the next.
+template <typename Item, typename Call>
+bool tellEach(Walk& walk, const ZrArray<Item*>& list, Call&& call) {
+    if (walk.ownerIsGone())
+        return false;
+    Cursor<Item> at(list);
+    while (at.index < at.length) {
+        Item* item = at.entries[at.index++];
+        if (!item)
+            continue;
+        walk.telling(at.index);
+        call(*item);
+        if (walk.listChanged() && !at.reread(walk, list))
+            return false;
+    }
+    walk.telling(at.index);
+    return true;
+}
+
+// tellEach with a record of its own; `told` as walk.next() above, and -1 once the
+// owner is gone. An empty list keeps no record: no call is made, so nothing can
+// change it.
 template <typename Item, typename Call>
 bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
     if (list.isEmpty()) {
@@ -114,31 +146,20 @@ bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
         int* told;
         ~Progress() {
             if (told)
-                *told = walk.next;
+                *told = walk.ownerIsGone() ? -1 : walk.next();
         }
     } progress{walk, told}; // also when a call throws
-    Cursor<Item> at(list);
-    while (at.index < at.length) {
-        Item* item = at.entries[at.index++];
-        if (!item)
-            continue;
-        walk.next = at.index;
-        call(*item);
-        if (walk.stale && !at.reread(walk, list))
-            return false;
-    }
-    walk.next = at.index;
-    return true;
+    return tellEach(walk, list, call);
 }
 
-// Tells the first `count` listed items, going on past an item that throws; the
-// first exception reaches the caller once all were told. Used where every item
-// must hear the call: the settling of a change that was announced to them.
+// Tells the first `count` listed items through `walk`, a record of `list`, going
+// on past an item that throws; the first exception reaches the caller once all
+// were told. Used where every item must hear the call: the settling of a change
+// that was announced to them. False when the list's owner was destroyed.
 template <typename Item, typename Call>
-bool tellAll(const ZrArray<Item*>& list, Call&& call, int count = -1) {
-    if (list.isEmpty() || count == 0)
-        return true;
-    Walk walk(&list);
+bool tellAll(Walk& walk, const ZrArray<Item*>& list, Call&& call, int count = -1) {
+    if (walk.ownerIsGone())
+        return false;
     std::exception_ptr first;
     const auto limited = [count](int length) {
         return count < 0 ? length : std::min(count, length);
@@ -147,19 +168,28 @@ bool tellAll(const ZrArray<Item*>& list, Call&& call, int count = -1) {
         Item* item = at.entries[at.index++];
         if (!item)
             continue;
-        walk.next = at.index;
+        walk.telling(at.index);
         try {
             call(*item);
         } catch (...) {
             if (!first)
                 first = std::current_exception();
         }
-        if (walk.stale && !at.reread(walk, list, limited))
+        if (walk.listChanged() && !at.reread(walk, list, limited))
             break;
     }
     if (first)
         std::rethrow_exception(first);
-    return walk.next >= 0;
+    return !walk.ownerIsGone();
+}
+
+// tellAll with a record of its own.
+template <typename Item, typename Call>
+bool tellAll(const ZrArray<Item*>& list, Call&& call, int count = -1) {
+    if (list.isEmpty() || count == 0)
+        return true;
+    Walk walk(&list);
+    return tellAll(walk, list, call, count);
 }
 
 // Appends `item` and lets the walks of `list` know.

@@ -305,6 +305,70 @@ TEST(ReactorWalkOwnerGone, AParameterDeletedThroughAnotherOnesNotificationEndsIt
     EXPECT_EQ(q.getName().compare(L"q2"), 0);
 }
 
+// A parameter whose name check first runs a test's action, then answers as scripted.
+class ActingOnCheck : public TestParameter {
+public:
+    ActingOnCheck(std::vector<std::string>& log) : TestParameter(L"p", L"", &log) {}
+    Zrk::ErrorStatus validateName(const ZrString& newName, ZrString& errorMessage) override {
+        if (onCheck)
+            onCheck();
+        return TestParameter::validateName(newName, errorMessage);
+    }
+    std::function<void()> onCheck;
+};
+
+// A parameter whose name check destroys it.
+class DeletedByItsCheck : public TestParameter {
+public:
+    DeletedByItsCheck(std::vector<std::string>& log) : TestParameter(L"p", L"", &log) {}
+    Zrk::ErrorStatus validateName(const ZrString&, ZrString&) override {
+        delete this;
+        return Zrk::statusOk;
+    }
+};
+
+TEST(ReactorWalkOwnerGone, AParameterDeletedByItsNameCheckEndsTheChange) {
+    std::vector<std::string> log;
+    auto* parameter = new DeletedByItsCheck(log);
+    Acting reactor("reactor", log);
+    parameter->addReactor(&reactor);
+
+    EXPECT_EQ(parameter->setName(L"q"), Zrk::statusInvalidInput);
+    EXPECT_EQ(log, (std::vector<std::string>{"reactor: nameToBeChanged(p, \"q\")"}));
+}
+
+// Only those who heard the announcement hear how it ended, also when the name
+// check changes the list: a removed reactor hears nothing more, one added hears
+// nothing of a refusal it was never told of.
+TEST(ReactorWalkListChanged, TheOutcomeGoesToThoseWhoHeardTheAnnouncementStillListed) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "applied");
+        std::vector<std::string> log;
+        ActingOnCheck parameter(log);
+        Acting removed("removed", log), kept("kept", log), added("added", log);
+        parameter.addReactor(&removed);
+        parameter.addReactor(&kept);
+        parameter.onCheck = [&] {
+            parameter.removeReactor(&removed);
+            parameter.addReactor(&added);
+        };
+        if (refused)
+            parameter.nameAnswer = {Zrk::statusInvalidInput, L"taken"};
+
+        parameter.setName(L"q");
+        std::vector<std::string> expected{"removed: nameToBeChanged(p, \"q\")",
+                                          "kept: nameToBeChanged(p, \"q\")", "validateName(\"q\")"};
+        if (refused) {
+            expected.push_back("kept: changeFailed(3, \"taken\", \"\")");
+        } else {
+            expected.push_back("setNameInternal(\"q\")");
+            expected.push_back("kept: nameChanged(q, \"q\")");
+            expected.push_back("added: nameChanged(q, \"q\")");
+        }
+        EXPECT_EQ(log, expected);
+    }
+}
+
 // A collection reactor that logs "<name>:<event>" and then runs its action.
 class CollectionListener : public ZrParameterCollectionReactor {
 public:
