@@ -9,7 +9,8 @@
 //
 // Per collection: deleteParameters of a random half, in ns per parameter, for
 // parameters allocated back to back and with a spacer allocation between each
-// two; the ratio is the cost at 1e6 over the cost at 1e3.
+// two; the ratio is the cost at 1e6 over the cost at 1e3. The deletions of a
+// size take turns with several different halves.
 //
 // Prints lines "ratio <name> <value>" for scripts/bench-ratios.sh.
 #include <zrparameter/manager/ZrParameterManager.h>
@@ -54,12 +55,12 @@ public:
     int size() const { return static_cast<int>(mParameters.size()); }
     ZrParameter* at(int i) const { return mParameters[static_cast<std::size_t>(i)].get(); }
 
-    // A random half, in random order.
-    ZrArray<ZrParameter*> randomHalf() const {
+    // A random half, in random order; each seed gives another.
+    ZrArray<ZrParameter*> randomHalf(unsigned seed = 42) const {
         std::vector<ZrParameter*> shuffled;
         for (int i = 0; i < size(); ++i)
             shuffled.push_back(at(i));
-        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(42));
+        std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(seed));
         ZrArray<ZrParameter*> half;
         for (std::size_t i = 0; i < shuffled.size() / 2; ++i)
             half.append(shuffled[i]);
@@ -133,10 +134,18 @@ void acrossCollections(const Extent& extent) {
     std::printf("ratio deletion_across_collections %.2f\n", median(ratios));
 }
 
+// Successive deletions take turns with this many different random halves: the
+// same half deleted thousands of times over lets the processor learn the
+// outcome of every lookup of a small list by heart, so that small lists would
+// seem cheaper per parameter than a deletion in use is.
+constexpr unsigned kHalves = 16;
+
 // ns per parameter of one collection's deleteParameters of a random half.
 double collectionDeletion(int count, bool spaced, const Extent& extent) {
     const Pool pool(count, spaced);
-    const ZrArray<ZrParameter*> doomed = pool.randomHalf();
+    std::vector<ZrArray<ZrParameter*>> halves;
+    for (unsigned seed = 0; seed < kHalves; ++seed)
+        halves.push_back(pool.randomHalf(seed));
     const int repeats = std::max(1, extent.deletedPerSample / count);
     std::vector<double> samples;
     for (int round = 0; round < extent.rounds; ++round) {
@@ -146,7 +155,8 @@ double collectionDeletion(int count, bool spaced, const Extent& extent) {
             for (int i = 0; i < count; ++i)
                 collection.addParameter(pool.at(i));
             const auto start = Clock::now();
-            collection.deleteParameters(doomed);
+            collection.deleteParameters(
+                halves[static_cast<std::size_t>(round * repeats + r) % kHalves]);
             spent += secondsSince(start);
         }
         samples.push_back(spent / repeats);

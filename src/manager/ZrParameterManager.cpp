@@ -84,28 +84,40 @@ public:
             if (i + ZrPointerSet::kLookAhead < length)
                 mPointers.prefetchSlot(own[i + ZrPointerSet::kLookAhead]);
             const std::size_t slot = mPointers.slotOf(own[i]);
-            if (slot != ZrPointerSet::kNoSlot) {
-                mark(slot);
-                any = true;
-            }
+            const bool held = slot != ZrPointerSet::kNoSlot; // no branch: it follows no pattern
+            const std::size_t at = held ? slot : 0;
+            mMarks[at / 64] |= std::uint64_t{held} << (at % 64);
+            any = any || held;
         }
         ZrArray<ZrParameter*> share;
         if (!any)
             return share;
-        for (int i = 0; i < mGiven.length(); ++i)
-            if (marked(mSlotOfEntry[static_cast<std::size_t>(i)]))
-                share.append(mGiven[i]);
+        // Each entry is written and kept or not by its mark, without a branch on
+        // the mark, which follows no pattern; room for a run is made before it.
+        const int count = mGiven.length();
+        int kept = 0;
+        for (int start = 0; start < count; start += kRun) {
+            const int end = std::min(start + kRun, count);
+            share.setLogicalLength(kept + end - start);
+            ZrParameter** entries = share.begin();
+            for (int i = start; i < end; ++i) {
+                entries[kept] = mGiven[i];
+                kept += marked(mSlotOfEntry[static_cast<std::size_t>(i)]);
+            }
+        }
+        share.setLogicalLength(kept);
         std::fill(mMarks.begin(), mMarks.end(), 0);
         return share;
     }
 
 private:
+    static constexpr int kRun = 256;
+
     static std::vector<std::size_t> reserved(int length) {
         std::vector<std::size_t> slots;
         slots.reserve(static_cast<std::size_t>(length));
         return slots;
     }
-    void mark(std::size_t slot) { mMarks[slot / 64] |= std::uint64_t{1} << (slot % 64); }
     bool marked(std::size_t slot) const { return (mMarks[slot / 64] >> (slot % 64)) & 1; }
 
     const ZrArray<ZrParameter*>& mGiven;

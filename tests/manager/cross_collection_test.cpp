@@ -148,8 +148,8 @@ TEST_F(CrossCollectionTest, ListingWalksTheRegisteredCollectionsInOrder) {
 
 namespace {
 
-// Thousands of parameters over two collections, some listed twice, deleted in a
-// shuffled order with strangers among them: each collection hands its hook its
+// Thousands of parameters over two collections, some listed twice and one given
+// twice, deleted in a shuffled order with strangers among them: each collection hands its hook its
 // share in the given order and keeps exactly the others, in order.
 TEST_F(CrossCollectionTest, BulkDeletionKeepsExactlyTheOthersInOrder) {
     std::vector<ZrParameter*> inA{a1};
@@ -166,6 +166,7 @@ TEST_F(CrossCollectionTest, BulkDeletionKeepsExactlyTheOthersInOrder) {
     for (std::size_t i = 1; i < inB.size(); i += 2)
         doomed.push_back(inB[i]);
     doomed.push_back(&stranger);
+    doomed.push_back(inA[3]); // given twice, far apart once shuffled: both reach the share
     std::shuffle(doomed.begin(), doomed.end(), std::mt19937(7));
     const auto isDoomed = [&](ZrParameter* p) {
         return std::find(doomed.begin(), doomed.end(), p) != doomed.end();
