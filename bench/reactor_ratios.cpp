@@ -5,7 +5,8 @@
 // case runs in interleaved rounds, after one warm-up round, and reports the median
 // of its time divided by the floor's time of the same round, so that the machine's
 // noise cancels out. boost.signals2 and libsigc++ 3 take part when they were found
-// at configure time; they do the same "nothing changed?" test and hooks.
+// at configure time; they do the same "nothing changed?" test and hooks. The
+// argument "brief" runs a few short rounds that only show the benchmark still works.
 #include "reactor_floor.h"
 
 #include <zrparameter/model/ZrParameterReactor.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #ifdef ZR_BENCH_SIGNALS2
@@ -27,8 +29,11 @@
 
 namespace {
 
-constexpr int kChangesPerSample = 20000;
-constexpr int kRounds = 31;
+// How much each case measures: the full run, or a brief one.
+struct Extent {
+    int changesPerSample;
+    int rounds;
+};
 
 // The two names a change switches between: equal lengths, so the "nothing
 // changed?" test has to look at the characters.
@@ -60,7 +65,7 @@ public:
     void store(const ZrString& name) override { mName = name; }
 };
 
-// A timed body: runs kChangesPerSample changes.
+// A timed body: runs Extent::changesPerSample changes.
 using Body = std::function<void()>;
 
 struct Case {
@@ -85,30 +90,30 @@ double median(std::vector<double> values) {
 using Setter = Zrk::ErrorStatus (ZrParameter::*)(const ZrString&);
 
 // `set` on a parameter with `count` reactors.
-Body parameterCase(int count, Setter set) {
+Body parameterCase(const Extent& extent, int count, Setter set) {
     auto parameter = std::make_shared<ZrTest::AcceptingParameter>();
     auto reactors = std::make_shared<std::vector<CountingReactor>>(count);
     for (CountingReactor& reactor : *reactors)
         parameter->addReactor(&reactor);
-    return [parameter, reactors, set] {
-        for (int i = 0; i < kChangesPerSample; ++i)
+    return [changes = extent.changesPerSample, parameter, reactors, set] {
+        for (int i = 0; i < changes; ++i)
             (parameter.get()->*set)(nameOf(i));
     };
 }
 
-Body floorCase(int count) {
+Body floorCase(const Extent& extent, int count) {
     auto object = std::make_shared<AcceptingObject>();
     auto listeners = std::make_shared<std::vector<CountingListener>>(count);
     for (CountingListener& listener : *listeners)
         object->listeners.push_back(&listener);
-    return [object, listeners] {
-        for (int i = 0; i < kChangesPerSample; ++i)
+    return [changes = extent.changesPerSample, object, listeners] {
+        for (int i = 0; i < changes; ++i)
             object->setName(nameOf(i));
     };
 }
 
 #ifdef ZR_BENCH_SIGNALS2
-Body signals2Case(int count) {
+Body signals2Case(const Extent& extent, int count) {
     struct Subject : AcceptingObject {
         boost::signals2::signal<void(const ZrString&)> toBeChanged, changed;
     };
@@ -118,8 +123,8 @@ Body signals2Case(int count) {
         subject->toBeChanged.connect([&listener](const ZrString& n) { listener.toBeChanged(n); });
         subject->changed.connect([&listener](const ZrString& n) { listener.changed(n); });
     }
-    return [subject, listeners] {
-        for (int i = 0; i < kChangesPerSample; ++i) {
+    return [changes = extent.changesPerSample, subject, listeners] {
+        for (int i = 0; i < changes; ++i) {
             const ZrString& name = nameOf(i);
             if (name == subject->name())
                 continue;
@@ -135,7 +140,7 @@ Body signals2Case(int count) {
 #endif
 
 #ifdef ZR_BENCH_SIGC
-Body sigcCase(int count) {
+Body sigcCase(const Extent& extent, int count) {
     struct Subject : AcceptingObject {
         sigc::signal<void(const ZrString&)> toBeChanged, changed;
     };
@@ -145,8 +150,8 @@ Body sigcCase(int count) {
         subject->toBeChanged.connect(sigc::mem_fun(listener, &CountingListener::toBeChanged));
         subject->changed.connect(sigc::mem_fun(listener, &CountingListener::changed));
     }
-    return [subject, listeners] {
-        for (int i = 0; i < kChangesPerSample; ++i) {
+    return [changes = extent.changesPerSample, subject, listeners] {
+        for (int i = 0; i < changes; ++i) {
             const ZrString& name = nameOf(i);
             if (name == subject->name())
                 continue;
@@ -161,29 +166,30 @@ Body sigcCase(int count) {
 }
 #endif
 
-void measure(int count) {
-    const Body floor = floorCase(count);
+void measure(const Extent& extent, int count) {
+    const Body floor = floorCase(extent, count);
     std::vector<Case> cases;
-    cases.push_back({"setName", parameterCase(count, &ZrParameter::setName), {}, true});
-    cases.push_back({"setExpression", parameterCase(count, &ZrParameter::setExpression), {}, true});
+    cases.push_back({"setName", parameterCase(extent, count, &ZrParameter::setName), {}, true});
+    cases.push_back(
+        {"setExpression", parameterCase(extent, count, &ZrParameter::setExpression), {}, true});
 #ifdef ZR_BENCH_SIGNALS2
-    cases.push_back({"boost.signals2", signals2Case(count), {}, false});
+    cases.push_back({"boost.signals2", signals2Case(extent, count), {}, false});
 #endif
 #ifdef ZR_BENCH_SIGC
-    cases.push_back({"libsigc++ 3", sigcCase(count), {}, false});
+    cases.push_back({"libsigc++ 3", sigcCase(extent, count), {}, false});
 #endif
     seconds(floor);
     for (const Case& c : cases)
         seconds(c.body);
     std::vector<double> floorTimes;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < extent.rounds; ++round) {
         const double floorTime = seconds(floor);
         floorTimes.push_back(floorTime);
         for (Case& c : cases)
             c.ratios.push_back(seconds(c.body) / floorTime);
     }
     std::printf("%3d reactors: floor %6.1f ns/change", count,
-                median(floorTimes) * 1e9 / kChangesPerSample);
+                median(floorTimes) * 1e9 / extent.changesPerSample);
     for (const Case& c : cases)
         std::printf("  %s/floor %.2f", c.name, median(c.ratios));
     for (const Case& setter : cases)
@@ -196,8 +202,10 @@ void measure(int count) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool brief = argc > 1 && std::string(argv[1]) == "brief";
+    const Extent extent = brief ? Extent{500, 3} : Extent{20000, 31};
     for (int count : {0, 1, 8, 64})
-        measure(count);
+        measure(extent, count);
     return 0;
 }

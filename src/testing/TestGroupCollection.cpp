@@ -3,9 +3,20 @@
 
 namespace ZrTest {
 
-TestGroupCollection::TestGroupCollection(std::vector<std::string>* log) : mpLog(log) {}
+TestGroupCollection::TestGroupCollection(std::vector<std::string>* log, Numbering numbering)
+    : mpLog(log), mNumbering(numbering) {}
+
+TestGroupCollection::TestGroupCollection(Numbering numbering)
+    : TestGroupCollection(nullptr, numbering) {}
 
 Zrk::ErrorStatus TestGroupCollection::getGroupNameIndex(const ZrString& name, short& index) const {
+    if (numbersAsTheyCome()) {
+        const auto found = mNumbers.find(name.kwszPtr());
+        if (found == mNumbers.end())
+            return Zrk::statusInvalidInput;
+        index = found->second;
+        return Zrk::statusOk;
+    }
     ZrArray<ZrString> groups;
     getParameterGroups(groups);
     index = static_cast<short>(groups.find(name));
@@ -13,16 +24,31 @@ Zrk::ErrorStatus TestGroupCollection::getGroupNameIndex(const ZrString& name, sh
 }
 
 Zrk::ErrorStatus TestGroupCollection::addParameterGroupInternal(const ZrString& name) {
-    return record("add(" + name.toUtf8() + ")");
+    const Zrk::ErrorStatus status = record("add(" + name.toUtf8() + ")");
+    if (status == Zrk::statusOk && numbersAsTheyCome())
+        mNumbers[name.kwszPtr()] = mNext++;
+    return status;
 }
 
 Zrk::ErrorStatus TestGroupCollection::deleteParameterGroupInternal(const ZrString& name) {
-    return record("delete(" + name.toUtf8() + ")");
+    const Zrk::ErrorStatus status = record("delete(" + name.toUtf8() + ")");
+    if (status == Zrk::statusOk)
+        mNumbers.erase(name.kwszPtr());
+    return status;
 }
 
 Zrk::ErrorStatus TestGroupCollection::renameParameterGroupInternal(const ZrString& oldName,
                                                                    const ZrString& newName) {
-    return record("rename(" + oldName.toUtf8() + "," + newName.toUtf8() + ")");
+    const Zrk::ErrorStatus status =
+        record("rename(" + oldName.toUtf8() + "," + newName.toUtf8() + ")");
+    if (status != Zrk::statusOk || !numbersAsTheyCome())
+        return status;
+    const auto found = mNumbers.find(oldName.kwszPtr());
+    const short number = found == mNumbers.end() ? mNext++ : found->second;
+    if (found != mNumbers.end())
+        mNumbers.erase(found);
+    mNumbers[newName.kwszPtr()] = number;
+    return status;
 }
 
 Zrk::ErrorStatus TestGroupCollection::setGroups(std::initializer_list<const wchar_t*> names) {
@@ -39,6 +65,11 @@ std::string TestGroupCollection::names() const {
     for (int i = 0; i < groups.length(); ++i)
         out += (i ? "," : "") + groups[i].toUtf8();
     return out;
+}
+
+short TestGroupCollection::indexOf(const wchar_t* name) const {
+    short index = -1;
+    return getGroupNameIndex(name, index) == Zrk::statusOk ? index : -1;
 }
 
 Zrk::ErrorStatus TestGroupCollection::record(const std::string& line) {

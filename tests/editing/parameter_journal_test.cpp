@@ -10,13 +10,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <stdexcept>
 
 namespace {
 
 using ZrTest::HookAnswer;
 using ZrTest::OwningCollection;
+using ZrTest::TestGroupCollection;
 using ZrTest::TestParameter;
 
 double weightOf(const ZrParameter* parameter) {
@@ -52,58 +52,6 @@ public:
     }
 };
 
-// Numbers groups as they come, as plug-ins do: a group that is added again gets a
-// new index, a renamed one keeps its own. `answer` refuses every change.
-class Groups : public ZrParameterGroupCollection {
-public:
-    Zrk::ErrorStatus getGroupNameIndex(const ZrString& name, short& index) const override {
-        auto it = mIndexes.find(name.kwszPtr());
-        if (it == mIndexes.end())
-            return Zrk::statusInvalidInput;
-        index = it->second;
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus addParameterGroupInternal(const ZrString& name) override {
-        if (answer == Zrk::statusOk)
-            mIndexes[name.kwszPtr()] = mNext++;
-        return answer;
-    }
-    Zrk::ErrorStatus deleteParameterGroupInternal(const ZrString& name) override {
-        if (answer == Zrk::statusOk)
-            mIndexes.erase(name.kwszPtr());
-        return answer;
-    }
-    Zrk::ErrorStatus renameParameterGroupInternal(const ZrString& oldName,
-                                                  const ZrString& newName) override {
-        if (answer != Zrk::statusOk)
-            return answer;
-        auto it = mIndexes.find(oldName.kwszPtr());
-        mIndexes[newName.kwszPtr()] = it == mIndexes.end() ? mNext++ : it->second;
-        if (it != mIndexes.end())
-            mIndexes.erase(it);
-        return Zrk::statusOk;
-    }
-    short indexOf(const wchar_t* name) const {
-        short index = -1;
-        getGroupNameIndex(name, index);
-        return index;
-    }
-    std::string names() const {
-        ZrArray<ZrString> listed;
-        getParameterGroups(listed);
-        std::string text;
-        for (const ZrString& name : listed)
-            text += (text.empty() ? "" : ",") + name.toUtf8();
-        return text;
-    }
-
-    Zrk::ErrorStatus answer = Zrk::statusOk;
-
-private:
-    std::map<std::wstring, short> mIndexes;
-    short mNext = 1;
-};
-
 class JournalTest : public ZrManagerTest::ManagerTest {
 protected:
     JournalTest() {
@@ -137,7 +85,7 @@ protected:
     }
 
     Shelf shelf{L"Shelf", &log};
-    Groups groups;
+    TestGroupCollection groups{TestGroupCollection::Numbering::asTheyCome};
     std::unique_ptr<ZrParameterJournal> journal;
 };
 
@@ -491,7 +439,7 @@ TEST_F(JournalTest, AnUnregisteredGroupCollectionTakesItsStepsWithIt) {
     manager().registerParameterGroupCollection(&groups);
 
     width->setName(L"width");
-    Groups other;
+    TestGroupCollection other{TestGroupCollection::Numbering::asTheyCome};
     manager().registerParameterGroupCollection(&other);
     EXPECT_EQ(journal->undoCount(), 1u); // memberships are no group collection's own
     journal->addGroup(other, L"Extra");

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using ZrTest::RecordingParameterReactor;
@@ -184,6 +185,30 @@ TEST(ZrParameterProperty, PropertiesOfOneNameShareItsText) {
     ZrParameterProperty& self = copy;
     self = copy;
     EXPECT_EQ(copy.getName(), ZrString(L"height"));
+}
+
+// Names are interned, shared and freed on any thread: a name whose last property
+// goes on one thread while another thread makes a property of that name stays
+// valid for the new one.
+TEST(ZrParameterProperty, PropertiesOfOneNameComeAndGoOnManyThreads) {
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20000;
+    std::vector<int> wrongNames(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t, &wrongNames] {
+            for (int i = 0; i < kRounds; ++i) {
+                const wchar_t* name = (i + t) % 2 ? L"width" : L"depth";
+                auto made = std::make_unique<TestProperty>(name);
+                TestProperty copy(*made);
+                made.reset();
+                if (copy.getName().compare(name) != 0)
+                    ++wrongNames[static_cast<std::size_t>(t)];
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrongNames, std::vector<int>(kThreads, 0));
 }
 
 TEST(ZrParameterProperty, OffersNoValueSetByDefault) {

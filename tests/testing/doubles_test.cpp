@@ -233,4 +233,22 @@ TEST(TestGroupCollection, AGroupsIndexIsItsPlaceInTheList) {
     EXPECT_EQ(index, -1);
 }
 
+TEST(TestGroupCollection, GroupsNumberedAsTheyComeKeepTheirNumberThroughARename) {
+    ZrTest::TestGroupCollection groups(ZrTest::TestGroupCollection::Numbering::asTheyCome);
+    groups.addParameterGroup(L"Frame");
+    groups.addParameterGroup(L"Extra");
+    groups.renameParameterGroup(L"Frame", L"Boards");
+    groups.deleteParameterGroup(L"Extra");
+    groups.addParameterGroup(L"Extra");
+    groups.answer = Zrk::statusNotApplicable;
+    EXPECT_EQ(groups.addParameterGroup(L"Refused"), Zrk::statusNotApplicable);
+    EXPECT_EQ(groups.renameParameterGroup(L"Boards", L"Frame"), Zrk::statusNotApplicable);
+
+    EXPECT_EQ(groups.names(), "Boards,Extra");
+    EXPECT_EQ(groups.indexOf(L"Boards"), 1);
+    EXPECT_EQ(groups.indexOf(L"Extra"), 3); // added again: a new number
+    EXPECT_EQ(groups.indexOf(L"Frame"), -1);
+    EXPECT_EQ(groups.indexOf(L"Refused"), -1);
+}
+
 } // namespace

@@ -1,16 +1,16 @@
 // MinimalPlugin.cpp - a plug-in written against the public headers alone.
 //
 // Its parameters hold constants: the expression must be a number, and it is the
-// value. Each has a real "Weight" property. Groups are numbered as they come.
+// value. Each has a real "Weight" property. Its groups are the testing library's,
+// numbered as they come.
 // The host's generic session drives it like any other plug-in. It says when it
 // is loaded and unloaded, and whether the manager is still there at unload;
 // ZR_TEST_PLUGIN_NAME names it and ZR_TEST_COLLECTION_NAME its collection, so
 // that one source makes two plug-ins with a collection each.
 #include <zrparameter/ZrParameters.h>
+#include <zrparameter/testing/TestGroupCollection.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -108,40 +108,8 @@ protected:
     }
 };
 
-class Groups : public ZrParameterGroupCollection {
-public:
-    Zrk::ErrorStatus getGroupNameIndex(const ZrString& name, short& index) const override {
-        auto it = mIndexes.find(name.kwszPtr());
-        if (it == mIndexes.end())
-            return Zrk::statusInvalidInput;
-        index = it->second;
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus addParameterGroupInternal(const ZrString& name) override {
-        mIndexes[name.kwszPtr()] = mNext++;
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus deleteParameterGroupInternal(const ZrString& name) override {
-        mIndexes.erase(name.kwszPtr());
-        return Zrk::statusOk;
-    }
-    Zrk::ErrorStatus renameParameterGroupInternal(const ZrString& oldName,
-                                                  const ZrString& newName) override {
-        auto it = mIndexes.find(oldName.kwszPtr());
-        const short index = it == mIndexes.end() ? mNext++ : it->second;
-        if (it != mIndexes.end())
-            mIndexes.erase(it);
-        mIndexes[newName.kwszPtr()] = index;
-        return Zrk::statusOk;
-    }
-
-private:
-    std::map<std::wstring, short> mIndexes;
-    short mNext = 1;
-};
-
 Constants* gConstants = nullptr;
-Groups* gGroups = nullptr;
+ZrTest::TestGroupCollection* gGroups = nullptr;
 CImageList gImages(1);
 
 } // namespace
@@ -151,7 +119,8 @@ ZR_MODULE_EXPORT int zrrxEntryPoint(int message, void*) {
         std::printf("[%s] load\n", ZR_TEST_PLUGIN_NAME);
         ZrParameterManager& manager = ZrParameterManager::getInstance();
         gConstants = new Constants();
-        gGroups = new Groups();
+        gGroups =
+            new ZrTest::TestGroupCollection(ZrTest::TestGroupCollection::Numbering::asTheyCome);
         manager.registerCollection(gConstants, gImages);
         manager.setActiveCollection(gConstants);
         manager.registerParameterGroupCollection(gGroups);
