@@ -95,7 +95,7 @@ report() { # <what> <value or empty> <aim: "<= x" or "< x">
 }
 
 echo
-echo "ratio (Release build, one run)                             value   aim         verdict"
+echo "ratio (Release build)                                      value   aim         verdict"
 report "setName / floor loop, 0 reactors" "$(reactor_ratio 0 floor)" "<= 1.5"
 for n in 1 8 64; do
   report "setName / floor loop, $n reactors" "$(reactor_ratio "$n" floor)" "<= 1.25"

@@ -66,7 +66,8 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
     }
     apply();
     unsettled.dismiss();
-    ZrReactorList::tellAll(walk, mReactors, announced);
+    if (!mReactors.isEmpty())
+        ZrReactorList::tellAll(walk, mReactors, announced);
     return Zrk::statusOk;
 }
 
