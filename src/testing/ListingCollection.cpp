@@ -44,7 +44,7 @@ void ListingCollection::record(const char* hook, const ZrArray<ZrParameter*>* pa
         return;
     std::string line = collectionName().toUtf8() + "." + hook;
     if (parameters)
-        line += "(" + describeParameters(*parameters) + ")";
+        line.append("(").append(describeParameters(*parameters)).append(")");
     mpLog->push_back(line);
 }
 

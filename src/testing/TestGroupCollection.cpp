@@ -63,7 +63,7 @@ std::string TestGroupCollection::names() const {
     getParameterGroups(groups);
     std::string out;
     for (int i = 0; i < groups.length(); ++i)
-        out += (i ? "," : "") + groups[i].toUtf8();
+        out.append(i ? "," : "").append(groups[i].toUtf8());
     return out;
 }
 

@@ -141,8 +141,8 @@ TEST_F(ExpressionTable, LoopsAreRefusedAndNamed) {
     for (const auto& loop : cases) {
         ZrString message;
         EXPECT_EQ(a->validateExpression(loop.text, message), Zrk::statusInvalidInput);
-        EXPECT_EQ(utf8(message),
-                  "\"" + utf8(loop.text) + "\" would make a loop: " + loop.loop + ".");
+        EXPECT_EQ(utf8(message), std::string("\"").append(utf8(loop.text)) +
+                                     "\" would make a loop: " + loop.loop + ".");
         EXPECT_EQ(a->setExpression(loop.text), Zrk::statusInvalidInput);
     }
     EXPECT_EQ(utf8(a->getExpression()), "1");

@@ -70,13 +70,13 @@ std::string lockModeText(int mode) {
     std::string text;
     for (const auto& [bit, name] : names)
         if (mode & bit) {
-            text += (text.empty() ? "" : "|") + std::string(name);
+            text.append(text.empty() ? "" : "|").append(name);
             mode &= ~bit;
         }
     if (mode) {
         std::ostringstream rest;
         rest << std::hex << std::showbase << mode;
-        text += (text.empty() ? "" : "|") + rest.str();
+        text.append(text.empty() ? "" : "|").append(rest.str());
     }
     return text;
 }
@@ -295,7 +295,8 @@ void Session::property(const Words& w) {
     if (value.getType() == ZrDb::kDwgNull)
         value = text;
     else if (ZrParameterUtil::stringToEvalVariant(text, value) != Zrk::statusOk) {
-        error("'" + text.toUtf8() + "' is not a value of the type of " + w[2]);
+        error(std::string("'").append(text.toUtf8()).append("' is not a value of the type of ") +
+              w[2]);
         return;
     }
     report("set", parameter->setProperty(ZrValueProperty(name, value)));

@@ -40,7 +40,7 @@ std::vector<std::unique_ptr<ZrTest::AcceptingParameter>> makeParameters(int coun
     std::vector<std::unique_ptr<ZrTest::AcceptingParameter>> parameters;
     for (int i = 0; i < count; ++i) {
         parameters.push_back(std::make_unique<ZrTest::AcceptingParameter>());
-        parameters.back()->setName(ZrString::fromUtf8("p" + std::to_string(i)));
+        parameters.back()->setName(ZrString::fromUtf8(std::string("p").append(std::to_string(i))));
     }
     return parameters;
 }
