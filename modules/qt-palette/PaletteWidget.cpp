@@ -24,7 +24,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -207,8 +206,7 @@ void PaletteWidget::applyColumnWidths() {
 // value it would cut. A fault ("#error: reason") may be cut, its whole text is
 // in the tooltip; a parameter just added shows one until it has its expression.
 // A bulk change is measured on its first screenful of rows only: a search or a
-// filter at 100,000 parameters must not pay for rows nobody sees. Each value
-// is read once, its text together with whether it is a fault.
+// filter at 100,000 parameters must not pay for rows nobody sees.
 void PaletteWidget::fitValues(int first, int last) {
     constexpr int kRowsMeasured = 64;
     const int column = ParameterTableModel::kValueColumn;
@@ -216,11 +214,8 @@ void PaletteWidget::fitValues(int first, int last) {
     int wanted = mpView->columnWidth(column);
     for (int row = first; row <= std::min(last, first + kRowsMeasured - 1); ++row) {
         const QModelIndex value = mpModel->index(row, column);
-        std::array<QModelRoleData, 2> read{QModelRoleData(Qt::DisplayRole),
-                                           QModelRoleData(ParameterTableModel::kFaultRole)};
-        value.multiData(read);
-        if (!read[1].data().toBool())
-            wanted = std::max(wanted, mpView->textWidth(value, read[0].data().toString()) + grid);
+        if (!value.data().toString().startsWith('#'))
+            wanted = std::max(wanted, mpView->sizeHintForIndex(value).width() + grid);
     }
     if (wanted > mpView->columnWidth(column))
         mpView->setColumnWidth(column, wanted);

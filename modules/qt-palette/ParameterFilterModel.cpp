@@ -9,11 +9,6 @@ ParameterFilterModel::ParameterFilterModel(ParameterTableModel* table, QObject* 
     setSourceModel(table);
 }
 
-void ParameterFilterModel::multiData(const QModelIndex& index,
-                                     QModelRoleDataSpan roleDataSpan) const {
-    mpTable->multiData(mapToSource(index), roleDataSpan);
-}
-
 // A reset, not a row-by-row filtering: a pattern typed among many thousand
 // parameters keeps scattered rows, and one reset costs less than a removal for each gap.
 void ParameterFilterModel::setFilter(ZrParameterFilter* filter) {

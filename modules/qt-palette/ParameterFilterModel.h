@@ -22,8 +22,6 @@ public:
     explicit ParameterFilterModel(ParameterTableModel* table, QObject* parent = nullptr);
 
     ParameterTableModel* table() const { return mpTable; }
-    // Asks the table for all the roles at once, as it reads a value once for them.
-    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override;
 
     // Not owned; the caller keeps it alive while it is set. Setting the same
     // filter again applies it afresh, for a filter that changed its mind.

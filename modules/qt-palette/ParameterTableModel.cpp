@@ -4,7 +4,6 @@
 #include "QtText.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -119,16 +118,14 @@ QString ParameterTableModel::aboutText(const ZrParameter* parameter) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// A number reads at the host's precision and units; any other value as the
-// parameter gives it. A parameter that answers its value text with a refusal
-// has no value: the text is why.
-ParameterTableModel::ValueText ParameterTableModel::valueText(ZrParameter* parameter) {
+// A number reads at the host's precision and units; any other value as the parameter gives it.
+QString ParameterTableModel::valueText(ZrParameter* parameter) {
     ZrString text;
-    const bool fault = parameter->getValueString(text) != Zrk::statusOk;
+    parameter->getValueString(text);
     bool convertible = false;
     if (parameter->convertPrecision(convertible) && convertible)
         ZrParameterUtil::ConvertToCurrentPrecision(text, parameter->hasAngularUnits(), false);
-    return {toQString(text), fault};
+    return toQString(text);
 }
 
 QVariant ParameterTableModel::cellText(int row, int column) const {
@@ -139,7 +136,7 @@ QVariant ParameterTableModel::cellText(int row, int column) const {
     case kExpressionColumn:
         return toQString(parameter->getExpression());
     case kValueColumn:
-        return valueText(parameter).text;
+        return valueText(parameter);
     case kGroupsColumn:
         return groupNames(parameter);
     default: {
@@ -168,8 +165,6 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
         return choices(index);
     case kInvalidRole:
         return isInvalid(parameter, column);
-    case kFaultRole:
-        return column == kValueColumn && valueText(parameter).fault;
     case Qt::ToolTipRole:
         if (isInvalid(parameter, column))
             return plainToolTip(mInvalid.at(parameter).at(column));
@@ -182,26 +177,6 @@ QVariant ParameterTableModel::data(const QModelIndex& index, int role) const {
         return QVariant();
     default:
         return QVariant();
-    }
-}
-
-void ParameterTableModel::multiData(const QModelIndex& index,
-                                    QModelRoleDataSpan roleDataSpan) const {
-    ZrParameter* parameter = index.column() == kValueColumn ? parameterAt(index.row()) : nullptr;
-    if (!parameter) {
-        QAbstractTableModel::multiData(index, roleDataSpan);
-        return;
-    }
-    std::optional<ValueText> value;
-    for (QModelRoleData& roleData : roleDataSpan) {
-        const int role = roleData.role();
-        if (role != Qt::DisplayRole && role != Qt::EditRole && role != kFaultRole) {
-            roleData.setData(data(index, role));
-            continue;
-        }
-        if (!value)
-            value = valueText(parameter);
-        roleData.setData(role == kFaultRole ? QVariant(value->fault) : QVariant(value->text));
     }
 }
 

@@ -46,9 +46,6 @@ public:
         kChoicesRole,
         // Whether the cell is marked invalid (a bool).
         kInvalidRole,
-        // Whether the Value cell shows a fault (a bool): the parameter has no value,
-        // and the text is `#error: ` with the reason.
-        kFaultRole,
     };
 
     explicit ParameterTableModel(QObject* parent = nullptr);
@@ -57,8 +54,6 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // A Value cell's text and fault come from one reading of the parameter.
-    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -116,11 +111,6 @@ private:
         const ZrParameter* parameter = nullptr;
         int column = -1;
     };
-    // A value's text, and whether it is a fault instead.
-    struct ValueText {
-        QString text;
-        bool fault;
-    };
     // Converted once, when the parameter arrives and after each of its changes.
     struct Row {
         explicit Row(ZrParameter* shown);
@@ -138,7 +128,7 @@ private:
     ZrParameterValueSetList* valueSet(const QModelIndex& index) const;
     QStringList choices(const QModelIndex& index) const;
     QVariant cellText(int row, int column) const;
-    static ValueText valueText(ZrParameter* parameter);
+    static QString valueText(ZrParameter* parameter);
     QString groupNames(const ZrParameter* parameter) const;
     static QString aboutText(const ZrParameter* parameter);
     bool setCell(ZrParameter* parameter, int column, const QVariant& value, int role);

@@ -9,8 +9,6 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 
 ParameterTableView::ParameterTableView(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -29,15 +27,6 @@ void ParameterTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
         const int step = horizontalScrollMode() == ScrollPerPixel ? covered : 1;
         sideways->setValue(sideways->value() - step);
     }
-}
-
-int ParameterTableView::textWidth(const QModelIndex& index, const QString& text) const {
-    QStyleOptionViewItem cell;
-    initViewItemOption(&cell);
-    cell.index = index;
-    cell.features |= QStyleOptionViewItem::HasDisplay;
-    cell.text = text;
-    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), this).width();
 }
 
 void ParameterTableView::cancelEdit() {

@@ -27,9 +27,6 @@ public:
     QString selectedRowsText() const;
     void keyboardSearch(const QString& search) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-    // The width the cell `index` asks for to show `text` whole, as sizeHintForIndex
-    // measures a cell of plain text, for a text already read.
-    int textWidth(const QModelIndex& index, const QString& text) const;
 
 signals:
     void contextMenuForRow(int row, const QPoint& globalPosition);

@@ -11,7 +11,6 @@
 #include "ParameterFilterModel.h"
 #include "ParameterTableModel.h"
 #include "ParameterTableView.h"
-#include "QtText.h"
 #include <zrparameter/testing/TestGroupCollection.h>
 #include <zrparameter/testing/TestProperty.h>
 
@@ -20,7 +19,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <array>
 #include <memory>
 
 using ZrQtTest::ColumnEnabler;
@@ -61,21 +59,6 @@ public:
     QSignalSpy headers;
 };
 
-// A parameter whose value text, and the status it comes with, the test sets.
-class ScriptedValue : public ZrTest::TestParameter {
-public:
-    using TestParameter::TestParameter;
-    Zrk::ErrorStatus getValueString(ZrString& text) const override {
-        ++valueReads;
-        text = valueText;
-        return valueStatus;
-    }
-
-    ZrString valueText;
-    Zrk::ErrorStatus valueStatus = Zrk::statusOk;
-    mutable int valueReads = 0;
-};
-
 QStringList names(const QAbstractItemModel& model) {
     QStringList list;
     for (int row = 0; row < model.rowCount(); ++row)
@@ -91,8 +74,6 @@ class ParameterTableModelTest : public QObject {
 private slots:
     void columnsComeFromTheCollectionAndItsEnablers();
     void aParameterValueSetOffersTheExpressions();
-    void aValueIsShownWholeUnlessItIsAFault_data();
-    void aValueIsShownWholeUnlessItIsAFault();
     void aRenameAmongTenThousandTouchesOneRow();
     void aChangeThatChangesNothingSendsNothing();
     void locksHoldChangesAndApplyThemOnceReleased();
@@ -150,57 +131,6 @@ void ParameterTableModelTest::columnsComeFromTheCollectionAndItsEnablers() {
     const int character = view->fontMetrics().averageCharWidth();
     QCOMPARE(view->columnWidth(4), 30 * character + 12);
     QVERIFY(view->columnWidth(4) > view->columnWidth(5));
-}
-
-void ParameterTableModelTest::aValueIsShownWholeUnlessItIsAFault_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("fault");
-    const QString digits = QStringLiteral("1234567890").repeated(5);
-    QTest::newRow("number") << digits + ".0000" << int(Zrk::statusOk) << false;
-    QTest::newRow("a value that starts with #") << "#" + digits << int(Zrk::statusOk) << false;
-    QTest::newRow("fault") << "#error: no parameter is named " + digits
-                           << int(Zrk::statusInvalidInput) << true;
-}
-
-// The model says which value is a fault by the status the parameter answers,
-// not by its text; the Value column widens for a value it would cut, but a
-// fault may be cut.
-void ParameterTableModelTest::aValueIsShownWholeUnlessItIsAFault() {
-    QFETCH(QString, text);
-    QFETCH(int, status);
-    QFETCH(bool, fault);
-    OwningCollection collection;
-    collection.add(L"short", L"1");
-    PaletteSession session;
-    session.showCollection(collection);
-    auto* shown =
-        collection.adopt(std::make_unique<ScriptedValue>(L"shown", L"", nullptr, &collection));
-    shown->valueText = toZrString(text);
-    shown->valueStatus = static_cast<Zrk::ErrorStatus>(status);
-    QCOMPARE(collection.addParameter(shown), Zrk::statusOk);
-    ParameterFilterModel& model = session.palette.model();
-    const QModelIndex value = model.index(1, ParameterTableModel::kValueColumn);
-
-    QCOMPARE(value.data().toString(), text);
-    QCOMPARE(value.data(ParameterTableModel::kFaultRole).toBool(), fault);
-    QVERIFY(!model.index(1, ParameterTableModel::kNameColumn)
-                 .data(ParameterTableModel::kFaultRole)
-                 .toBool());
-    std::array<QModelRoleData, 3> read{QModelRoleData(ParameterTableModel::kFaultRole),
-                                       QModelRoleData(Qt::DisplayRole),
-                                       QModelRoleData(Qt::TextAlignmentRole)};
-    const int reads = shown->valueReads;
-    value.multiData(read);
-    QCOMPARE(shown->valueReads, reads + 1); // the text and the fault from one reading
-    QCOMPARE(read[0].data().toBool(), fault);
-    QCOMPARE(read[1].data().toString(), text);
-    QCOMPARE(read[2].data(), value.data(Qt::TextAlignmentRole));
-
-    ParameterTableView* view = session.palette.widget()->view();
-    const int needed = view->sizeHintForIndex(value).width();
-    QCOMPARE(view->textWidth(value, text), needed);
-    QCOMPARE(view->columnWidth(ParameterTableModel::kValueColumn) >= needed, !fault);
 }
 
 void ParameterTableModelTest::aParameterValueSetOffersTheExpressions() {
