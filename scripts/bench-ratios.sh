@@ -7,7 +7,7 @@
 # and the Qt palette's lines and the expression table's Google Benchmark pairs
 # (table against plain, at every size) are read from their own output: the
 # reactor ratios as the median of three processes, the expression pairs as the
-# medians of five randomly interleaved repetitions. A ratio that no benchmark
+# medians of five repetitions. A ratio that no benchmark
 # gave is printed as "not measured". The exit status is 1 when a measured ratio
 # misses its aim.
 set -euo pipefail
@@ -40,7 +40,7 @@ done
 "$bin/zrdeletion_ratios" >"$out/deletion.txt"
 "$bin/zrmemory_ratios" >"$out/memory.txt"
 "$bin/zrparameter_bench" --benchmark_filter='^BM_(Table|Plain)(Chain|Fan)/' \
-  --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_repetitions=5 \
   --benchmark_format=json >"$out/expression.json"
 if [ -x "$bin/zrqtpalette_ratios" ]; then
   QT_QPA_PLATFORM=offscreen "$bin/zrqtpalette_ratios" >"$out/qt-palette.txt" 2>/dev/null || true
