@@ -1,25 +1,29 @@
 // ZrReactorList.h - the rules every observer list of the framework shares.
 //
-// Lists hold raw pointers they do not own, in order of addition. Telling the
-// reactors walks the live list and skips null entries: a reactor appended while
-// the list is walked is told in the same pass, and one removed before its turn
-// is not called. A removal of an entry the walk has passed moves the walk back
-// with the entries, so no entry that is still listed is ever skipped.
+// Lists hold raw pointers they do not own, in order of addition, never null:
+// every way into a list refuses null. Telling the reactors walks the live list:
+// a reactor appended while the list is walked is told in the same pass, and one
+// removed before its turn is not called. A removal of an entry the walk has
+// passed moves the walk back with the entries, so no entry that is still listed
+// is ever skipped.
 //
-// Every walk in progress keeps a record on the stack, and its position, the
-// length and the entries in registers. Whatever changes a list marks the
-// records of that list (append, changed, removedAt, ownerGone), and a walk
-// re-reads the list after a call only when its record was marked: so every
-// change of a list that may be walked goes through these functions. The
-// owner's destructor calls ownerGone(list): the walk then stops without reading
-// the freed list, and tellEach answers false so that the notifying operation
-// returns at once without touching its object.
+// Every walk in progress keeps a record on the stack: its position, and the end
+// up to which it tells without looking at the list again; the entries stay in a
+// register. Whatever changes a list marks the records of that list (append,
+// changed, removedAt, ownerGone), which also moves their end to the front: so
+// the one test of the end after each call also notices a change, and only then
+// does the walk re-read the list. Every change of a list that may be walked
+// therefore goes through these functions. The owner's destructor calls
+// ownerGone(list): the walk then stops without reading the freed list, and
+// tellEach answers false so that the notifying operation returns at once
+// without touching its object.
 #pragma once
 
 #include <zrparameter/platform/ZrArray.h>
 #include <zrparameter/platform/ZrErrorStatus.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 
 // The walk records are reached on every change: on ELF, an initial-exec
@@ -49,12 +53,13 @@ public:
 
     // Written before each call: `next` is the index of the entry after the one
     // being told.
-    void telling(int next) { mNext = next; }
-    // Whether the list changed during the call since telling(): then the walk
-    // re-reads it.
+    void telling(std::ptrdiff_t next) { mNext = next; }
+    // The index up to which the walk tells without re-reading the list.
+    std::ptrdiff_t end() const { return mEnd; }
+    // Whether the list changed since the walk last read it.
     bool listChanged() const { return mStale; }
     // The index of the next entry to tell, moved back by removals before it.
-    int next() const { return mNext; }
+    std::ptrdiff_t next() const { return mNext; }
     // Whether the list's owner was destroyed.
     bool ownerIsGone() const { return mNext < 0; }
 
@@ -64,11 +69,20 @@ private:
     friend void ownerGone(const void* list);
     template <typename Item> friend struct Cursor;
 
+    // The list changed: the walk stops at its next test of the end and re-reads it.
+    void markChanged() {
+        mStale = true;
+        mEnd = 0;
+    }
+
     const void* mpList;
     Walk* mpOuter;
     // The index of the next entry to tell; -1 once the list's owner is gone.
-    int mNext = 0;
-    // Set when the list changed during a call; cleared when the walk re-reads it.
+    // Pointer-wide, so that the walk indexes its entries without widening it.
+    std::ptrdiff_t mNext = 0;
+    // The length of the list as the walk last read it, lowered to its limit;
+    // 0 from a change of the list until the walk re-reads it.
+    std::ptrdiff_t mEnd = 0;
     bool mStale = false;
 };
 
@@ -80,12 +94,14 @@ void changed(const void* list);
 // The object that owns `list` is being destroyed: its walks stop.
 void ownerGone(const void* list);
 
-// The entries of a list as a walk keeps them between calls, up to a length that
-// `limited` may lower.
+// A walk's view of the entries of its list, up to a length that `limited` may lower.
 template <typename Item> struct Cursor {
     template <typename Limit = int (*)(int)>
-    explicit Cursor(const ZrArray<Item*>& list, Limit limited = unlimited)
-        : entries(list.begin()), length(limited(list.length())) {}
+    Cursor(Walk& walk, const ZrArray<Item*>& list, Limit limited = unlimited)
+        : entries(list.begin()) {
+        walk.mStale = false;
+        walk.mEnd = limited(list.length());
+    }
 
     // Re-reads `list` after a call that changed it; false once its owner is gone.
     template <typename Limit = int (*)(int)>
@@ -95,16 +111,32 @@ template <typename Item> struct Cursor {
             return false;
         index = walk.next();
         entries = list.begin();
-        length = limited(list.length());
+        walk.mEnd = limited(list.length());
         return true;
     }
 
     static int unlimited(int length) { return length; }
 
     Item* const* entries;
-    int length;
-    int index = 0;
+    std::ptrdiff_t index = 0;
 };
+
+// Tells the entries of `list` from at.index on through `walk`, re-reading the
+// list after a call that changed it; false once the list's owner is gone.
+template <typename Item, typename Call, typename Limit>
+bool tellFrom(Walk& walk, const ZrArray<Item*>& list, Call& call, Cursor<Item>& at, Limit limited) {
+    do {
+        if (at.index < walk.end())
+            do {
+                Item* item = at.entries[at.index++];
+                walk.telling(at.index);
+                call(*item);
+            } while (at.index < walk.end());
+        if (!walk.listChanged())
+            return true;
+    } while (at.reread(walk, list, limited));
+    return false;
+}
 
 // Tells every listed item through `walk`, a record of `list`; false when the
 // list's owner was destroyed meanwhile. An item that throws ends the walk. Then,
@@ -116,16 +148,9 @@ template <typename Item, typename Call>
 bool tellEach(Walk& walk, const ZrArray<Item*>& list, Call&& call) {
     if (walk.ownerIsGone())
         return false;
-    Cursor<Item> at(list);
-    while (at.index < at.length) {
-        Item* item = at.entries[at.index++];
-        if (!item)
-            continue;
-        walk.telling(at.index);
-        call(*item);
-        if (walk.listChanged() && !at.reread(walk, list))
-            return false;
-    }
+    Cursor<Item> at(walk, list);
+    if (!tellFrom(walk, list, call, at, Cursor<Item>::unlimited))
+        return false;
     walk.telling(at.index);
     return true;
 }
@@ -146,7 +171,7 @@ bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
         int* told;
         ~Progress() {
             if (told)
-                *told = walk.ownerIsGone() ? -1 : walk.next();
+                *told = walk.ownerIsGone() ? -1 : static_cast<int>(walk.next());
         }
     } progress{walk, told}; // also when a call throws
     return tellEach(walk, list, call);
@@ -160,23 +185,20 @@ template <typename Item, typename Call>
 bool tellAll(Walk& walk, const ZrArray<Item*>& list, Call&& call, int count = -1) {
     if (walk.ownerIsGone())
         return false;
-    std::exception_ptr first;
     const auto limited = [count](int length) {
         return count < 0 ? length : std::min(count, length);
     };
-    for (Cursor<Item> at(list, limited); at.index < at.length;) {
-        Item* item = at.entries[at.index++];
-        if (!item)
-            continue;
-        walk.telling(at.index);
+    Cursor<Item> at(walk, list, limited);
+    std::exception_ptr first;
+    for (bool more = true; more;) {
         try {
-            call(*item);
+            more = false;
+            tellFrom(walk, list, call, at, limited);
         } catch (...) {
             if (!first)
                 first = std::current_exception();
+            more = at.reread(walk, list, limited); // on after the one that threw
         }
-        if (walk.listChanged() && !at.reread(walk, list, limited))
-            break;
     }
     if (first)
         std::rethrow_exception(first);
