@@ -51,7 +51,7 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
     ZrReactorList::Walk walk(&mReactors);
     const auto tellFailed = [&](Zrk::ErrorStatus status, const ZrString& message,
                                 const ZrString& detail) {
-        const int heard = walk.ownerIsGone() ? 0 : static_cast<int>(walk.next());
+        const int heard = static_cast<int>(walk.next()); // -1 once the parameter is gone
         if (heard > 0)
             ZrReactorList::tellAll(
                 walk, mReactors,

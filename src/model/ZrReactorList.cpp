@@ -10,6 +10,8 @@ void removedAt(const void* list, int index) {
         if (walk->mpList == list) {
             if (index < walk->mNext)
                 --walk->mNext;
+            if (index < walk->mLimit)
+                --walk->mLimit;
             walk->markChanged();
         }
 }

@@ -46,6 +46,9 @@ extern constinit thread_local Walk* tInnermost ZR_WALK_TLS_MODEL;
 // One walk in progress, linked to the walk it runs inside of.
 class Walk {
 public:
+    // The limit of a walk that may tell every entry.
+    static constexpr std::ptrdiff_t kNoLimit = -1;
+
     explicit Walk(const void* list) : mpList(list), mpOuter(tInnermost) { tInnermost = this; }
     ~Walk() { tInnermost = mpOuter; }
     Walk(const Walk&) = delete;
@@ -69,6 +72,10 @@ private:
     friend void ownerGone(const void* list);
     template <typename Item> friend struct Cursor;
 
+    // The end as read from a list of `length` entries.
+    void readEnd(int length) {
+        mEnd = mLimit == kNoLimit ? length : std::min<std::ptrdiff_t>(mLimit, length);
+    }
     // The list changed: the walk stops at its next test of the end and re-reads it.
     void markChanged() {
         mStale = true;
@@ -83,6 +90,9 @@ private:
     // The length of the list as the walk last read it, lowered to its limit;
     // 0 from a change of the list until the walk re-reads it.
     std::ptrdiff_t mEnd = 0;
+    // How many entries from the front the walk may tell, or kNoLimit; removals
+    // before it move it back with the entries.
+    std::ptrdiff_t mLimit = kNoLimit;
     bool mStale = false;
 };
 
@@ -94,28 +104,25 @@ void changed(const void* list);
 // The object that owns `list` is being destroyed: its walks stop.
 void ownerGone(const void* list);
 
-// A walk's view of the entries of its list, up to a length that `limited` may lower.
+// A walk's view of the entries of its list: the first `limit` of them, or all.
 template <typename Item> struct Cursor {
-    template <typename Limit = int (*)(int)>
-    Cursor(Walk& walk, const ZrArray<Item*>& list, Limit limited = unlimited)
+    Cursor(Walk& walk, const ZrArray<Item*>& list, std::ptrdiff_t limit = Walk::kNoLimit)
         : entries(list.begin()) {
         walk.mStale = false;
-        walk.mEnd = limited(list.length());
+        walk.mLimit = limit;
+        walk.readEnd(list.length());
     }
 
     // Re-reads `list` after a call that changed it; false once its owner is gone.
-    template <typename Limit = int (*)(int)>
-    bool reread(Walk& walk, const ZrArray<Item*>& list, Limit limited = unlimited) {
+    bool reread(Walk& walk, const ZrArray<Item*>& list) {
         walk.mStale = false;
         if (walk.ownerIsGone())
             return false;
         index = walk.next();
         entries = list.begin();
-        walk.mEnd = limited(list.length());
+        walk.readEnd(list.length());
         return true;
     }
-
-    static int unlimited(int length) { return length; }
 
     Item* const* entries;
     std::ptrdiff_t index = 0;
@@ -123,8 +130,8 @@ template <typename Item> struct Cursor {
 
 // Tells the entries of `list` from at.index on through `walk`, re-reading the
 // list after a call that changed it; false once the list's owner is gone.
-template <typename Item, typename Call, typename Limit>
-bool tellFrom(Walk& walk, const ZrArray<Item*>& list, Call& call, Cursor<Item>& at, Limit limited) {
+template <typename Item, typename Call>
+bool tellFrom(Walk& walk, const ZrArray<Item*>& list, Call& call, Cursor<Item>& at) {
     do {
         if (at.index < walk.end())
             do {
@@ -134,7 +141,7 @@ bool tellFrom(Walk& walk, const ZrArray<Item*>& list, Call& call, Cursor<Item>& 
             } while (at.index < walk.end());
         if (!walk.listChanged())
             return true;
-    } while (at.reread(walk, list, limited));
+    } while (at.reread(walk, list));
     return false;
 }
 
@@ -149,7 +156,7 @@ bool tellEach(Walk& walk, const ZrArray<Item*>& list, Call&& call) {
     if (walk.ownerIsGone())
         return false;
     Cursor<Item> at(walk, list);
-    if (!tellFrom(walk, list, call, at, Cursor<Item>::unlimited))
+    if (!tellFrom(walk, list, call, at))
         return false;
     walk.telling(at.index);
     return true;
@@ -177,27 +184,25 @@ bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
     return tellEach(walk, list, call);
 }
 
-// Tells the first `count` listed items through `walk`, a record of `list`, going
-// on past an item that throws; the first exception reaches the caller once all
+// Tells the first `count` listed items through `walk`, a record of `list` (a
+// removal before the count moves it back with the entries), going on past an
+// item that throws; the first exception reaches the caller once all
 // were told. Used where every item must hear the call: the settling of a change
 // that was announced to them. False when the list's owner was destroyed.
 template <typename Item, typename Call>
 bool tellAll(Walk& walk, const ZrArray<Item*>& list, Call&& call, int count = -1) {
     if (walk.ownerIsGone())
         return false;
-    const auto limited = [count](int length) {
-        return count < 0 ? length : std::min(count, length);
-    };
-    Cursor<Item> at(walk, list, limited);
+    Cursor<Item> at(walk, list, count < 0 ? Walk::kNoLimit : count);
     std::exception_ptr first;
     for (bool more = true; more;) {
         try {
             more = false;
-            tellFrom(walk, list, call, at, limited);
+            tellFrom(walk, list, call, at);
         } catch (...) {
             if (!first)
                 first = std::current_exception();
-            more = at.reread(walk, list, limited); // on after the one that threw
+            more = at.reread(walk, list); // on after the one that threw
         }
     }
     if (first)
