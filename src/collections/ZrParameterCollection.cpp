@@ -94,14 +94,25 @@ void keepRowsOfAStoppedDeletion(const ZrArray<ZrParameterCollectionReactor*>& re
         }
 }
 
-// A reactor threw and stopped the addition of `parameter`, which is listed no more,
-// after `heard` reactors from the front heard of it, the thrower not counted. When the
-// manager's observer was one of them, it showed the parameter: it takes that back.
-void dropRowOfAStoppedAddition(const ZrArray<ZrParameterCollectionReactor*>& reactors, int heard,
+// Whether one of `collections` lists `parameter`.
+bool listedBy(const ZrArray<ZrParameterCollection*>& collections, ZrParameter* parameter) {
+    for (const ZrParameterCollection* collection : collections)
+        if (collection->getParameters().contains(parameter))
+            return true;
+    return false;
+}
+
+// A reactor threw and stopped the addition of `parameter`, which is listed no more
+// and by no registered collection. The manager's observer showed it when it heard
+// of the addition, or when a reactor registered the collection meanwhile: then
+// the parameter carries the observer's parameter observer, and the observer takes
+// the row back.
+void dropRowOfAStoppedAddition(const ZrArray<ZrParameterCollectionReactor*>& reactors,
                                ZrParameter* parameter) {
-    for (int i = 0; i < heard && i < reactors.length(); ++i)
-        if (auto* observer = dynamic_cast<ZrParameterCollectionObserver*>(reactors[i])) {
-            observer->parameterNotAdded(parameter);
+    for (ZrParameterCollectionReactor* reactor : reactors)
+        if (auto* observer = dynamic_cast<ZrParameterCollectionObserver*>(reactor)) {
+            if (parameter->reactors().contains(observer->parameterObserver()))
+                observer->parameterNotAdded(parameter);
             return;
         }
 }
@@ -229,8 +240,10 @@ Zrk::ErrorStatus ZrParameterCollection::addParameter(ZrParameter* parameter) {
                 mParameters.removeAt(i);
                 break;
             }
-        if (!mParameters.contains(parameter))
-            dropRowOfAStoppedAddition(mReactors, told - 1, parameter);
+        const ZrParameterManager* manager = ZrParameterManager::mpParamManager;
+        if (!mParameters.contains(parameter) &&
+            !(manager && listedBy(manager->getCollections(), parameter)))
+            dropRowOfAStoppedAddition(mReactors, parameter);
     });
     ZrReactorList::tellEach(
         mReactors,

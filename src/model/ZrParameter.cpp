@@ -19,6 +19,16 @@ ZrParameter::~ZrParameter() {
     ZrReactorList::ownerGone(&mReactors);
 }
 
+namespace {
+
+// The detail of a refusal that gives none.
+const ZrString& noDetail() {
+    static const ZrString empty;
+    return empty;
+}
+
+} // namespace
+
 template <typename Call> bool ZrParameter::tellReactors(Call&& call) {
     return ZrReactorList::tellEach(mReactors, call);
 }
@@ -33,14 +43,15 @@ template <typename Call> bool ZrParameter::tellReactors(Call&& call) {
 // applied, they hear changeFailed(statusException) and the exception goes on to
 // the caller; a reactor that throws while the outcome is told does not keep the
 // others from hearing it. The walks share one record, whose position counts
-// those who heard the announcement, as removals from the list move it.
+// those who heard the announcement, as removals from the list move it. The veto
+// hook points `detail` at the detail of its refusal, when it gives one.
 template <typename Announce, typename Veto, typename Apply, typename Announced>
 Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply apply,
                                         Announced announced) {
     ZrReactorList::Walk walk(&mReactors);
     const auto tellFailed = [&](Zrk::ErrorStatus status, const ZrString& message,
                                 const ZrString& detail) {
-        const int heard = walk.ownerIsGone() ? 0 : walk.next();
+        const int heard = static_cast<int>(walk.next()); // -1 once the parameter is gone
         if (heard > 0)
             ZrReactorList::tellAll(
                 walk, mReactors,
@@ -53,7 +64,7 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
         return Zrk::statusInvalidInput;
     }
     ZrString message;
-    ZrString detail;
+    const ZrString* detail = nullptr;
     const Zrk::ErrorStatus result = veto(message, detail);
     if (walk.ownerIsGone()) {
         unsettled.dismiss();
@@ -61,7 +72,7 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
     }
     if (result != Zrk::statusOk) {
         unsettled.dismiss();
-        tellFailed(result, message, detail);
+        tellFailed(result, message, detail ? *detail : noDetail());
         return result;
     }
     apply();
@@ -74,20 +85,22 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
 Zrk::ErrorStatus ZrParameter::setName(const ZrString& newName) {
     if (newName == mName)
         return Zrk::statusOk;
-    return runChange([&](ZrParameterReactor& r) { r.nameToBeChanged(this, newName); },
-                     [&](ZrString& message, ZrString&) { return validateName(newName, message); },
-                     [&] { setNameInternal(newName); },
-                     [&](ZrParameterReactor& r) { r.nameChanged(this, newName); });
+    return runChange(
+        [&](ZrParameterReactor& r) { r.nameToBeChanged(this, newName); },
+        [&](ZrString& message, const ZrString*&) { return validateName(newName, message); },
+        [&] { setNameInternal(newName); },
+        [&](ZrParameterReactor& r) { r.nameChanged(this, newName); });
 }
 
 Zrk::ErrorStatus ZrParameter::setExpression(const ZrString& newExpression) {
     if (newExpression == mExpression)
         return Zrk::statusOk;
-    return runChange(
-        [&](ZrParameterReactor& r) { r.expressionToBeChanged(this, newExpression); },
-        [&](ZrString& message, ZrString&) { return validateExpression(newExpression, message); },
-        [&] { setExpressionInternal(newExpression); },
-        [&](ZrParameterReactor& r) { r.expressionChanged(this, newExpression); });
+    return runChange([&](ZrParameterReactor& r) { r.expressionToBeChanged(this, newExpression); },
+                     [&](ZrString& message, const ZrString*&) {
+                         return validateExpression(newExpression, message);
+                     },
+                     [&] { setExpressionInternal(newExpression); },
+                     [&](ZrParameterReactor& r) { r.expressionChanged(this, newExpression); });
 }
 
 Zrk::ErrorStatus ZrParameter::setProperty(const ZrParameterProperty& newProperty) {
@@ -101,13 +114,15 @@ Zrk::ErrorStatus ZrParameter::setProperty(const ZrParameterProperty& newProperty
     // only while it is there.
     const ZrString name = newProperty.getName();
     const auto stillThere = [&] { return (current = getProperty(name.kwszPtr())) != nullptr; };
+    ZrString detail;
     // applyValue both checks and stores the value, so there is nothing left to apply.
     return runChange(
         [&](ZrParameterReactor& r) {
             if (stillThere())
                 r.propertyToBeChanged(this, current);
         },
-        [&](ZrString& message, ZrString& detail) {
+        [&](ZrString& message, const ZrString*& given) {
+            given = &detail;
             return stillThere() ? current->applyValue(newProperty, message, detail)
                                 : Zrk::statusNoSuchProperty;
         },
@@ -122,10 +137,11 @@ Zrk::ErrorStatus ZrParameter::addToGroup(const short& index) {
     if (mGroupNameIndexes.contains(index))
         return Zrk::statusOk;
     const short added = index; // `index` may refer into a list that the hook changes
-    return runChange([&](ZrParameterReactor& r) { r.groupsToBeChanged(this, mGroupNameIndexes); },
-                     [&](ZrString& message, ZrString&) { return addToGroup(added, message); },
-                     [&] { mGroupNameIndexes.append(added); },
-                     [&](ZrParameterReactor& r) { r.groupsChanged(this, mGroupNameIndexes); });
+    return runChange(
+        [&](ZrParameterReactor& r) { r.groupsToBeChanged(this, mGroupNameIndexes); },
+        [&](ZrString& message, const ZrString*&) { return addToGroup(added, message); },
+        [&] { mGroupNameIndexes.append(added); },
+        [&](ZrParameterReactor& r) { r.groupsChanged(this, mGroupNameIndexes); });
 }
 
 Zrk::ErrorStatus ZrParameter::removeFromGroup(const short& index) {
@@ -134,7 +150,7 @@ Zrk::ErrorStatus ZrParameter::removeFromGroup(const short& index) {
     const short removed = index;
     return runChange(
         [&](ZrParameterReactor& r) { r.groupsToBeChanged(this, mGroupNameIndexes); },
-        [&](ZrString& message, ZrString&) { return removeFromGroup(removed, message); },
+        [&](ZrString& message, const ZrString*&) { return removeFromGroup(removed, message); },
         [&] { mGroupNameIndexes.remove(removed); },
         [&](ZrParameterReactor& r) { r.groupsChanged(this, mGroupNameIndexes); });
 }

@@ -10,21 +10,23 @@ void removedAt(const void* list, int index) {
         if (walk->mpList == list) {
             if (index < walk->mNext)
                 --walk->mNext;
-            walk->mStale = true;
+            if (index < walk->mLimit)
+                --walk->mLimit;
+            walk->markChanged();
         }
 }
 
 void changed(const void* list) {
     for (Walk* walk = tInnermost; walk; walk = walk->mpOuter)
         if (walk->mpList == list)
-            walk->mStale = true;
+            walk->markChanged();
 }
 
 void ownerGone(const void* list) {
     for (Walk* walk = tInnermost; walk; walk = walk->mpOuter)
         if (walk->mpList == list) {
             walk->mNext = -1;
-            walk->mStale = true;
+            walk->markChanged();
         }
 }
 

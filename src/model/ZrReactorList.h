@@ -1,25 +1,29 @@
 // ZrReactorList.h - the rules every observer list of the framework shares.
 //
-// Lists hold raw pointers they do not own, in order of addition. Telling the
-// reactors walks the live list and skips null entries: a reactor appended while
-// the list is walked is told in the same pass, and one removed before its turn
-// is not called. A removal of an entry the walk has passed moves the walk back
-// with the entries, so no entry that is still listed is ever skipped.
+// Lists hold raw pointers they do not own, in order of addition, never null:
+// every way into a list refuses null. Telling the reactors walks the live list:
+// a reactor appended while the list is walked is told in the same pass, and one
+// removed before its turn is not called. A removal of an entry the walk has
+// passed moves the walk back with the entries, so no entry that is still listed
+// is ever skipped.
 //
-// Every walk in progress keeps a record on the stack, and its position, the
-// length and the entries in registers. Whatever changes a list marks the
-// records of that list (append, changed, removedAt, ownerGone), and a walk
-// re-reads the list after a call only when its record was marked: so every
-// change of a list that may be walked goes through these functions. The
-// owner's destructor calls ownerGone(list): the walk then stops without reading
-// the freed list, and tellEach answers false so that the notifying operation
-// returns at once without touching its object.
+// Every walk in progress keeps a record on the stack: its position, and the end
+// up to which it tells without looking at the list again; the entries stay in a
+// register. Whatever changes a list marks the records of that list (append,
+// changed, removedAt, ownerGone), which also moves their end to the front: so
+// the one test of the end after each call also notices a change, and only then
+// does the walk re-read the list. Every change of a list that may be walked
+// therefore goes through these functions. The owner's destructor calls
+// ownerGone(list): the walk then stops without reading the freed list, and
+// tellEach answers false so that the notifying operation returns at once
+// without touching its object.
 #pragma once
 
 #include <zrparameter/platform/ZrArray.h>
 #include <zrparameter/platform/ZrErrorStatus.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 
 // The walk records are reached on every change: on ELF, an initial-exec
@@ -42,6 +46,9 @@ extern constinit thread_local Walk* tInnermost ZR_WALK_TLS_MODEL;
 // One walk in progress, linked to the walk it runs inside of.
 class Walk {
 public:
+    // The limit of a walk that may tell every entry.
+    static constexpr std::ptrdiff_t kNoLimit = -1;
+
     explicit Walk(const void* list) : mpList(list), mpOuter(tInnermost) { tInnermost = this; }
     ~Walk() { tInnermost = mpOuter; }
     Walk(const Walk&) = delete;
@@ -49,12 +56,13 @@ public:
 
     // Written before each call: `next` is the index of the entry after the one
     // being told.
-    void telling(int next) { mNext = next; }
-    // Whether the list changed during the call since telling(): then the walk
-    // re-reads it.
+    void telling(std::ptrdiff_t next) { mNext = next; }
+    // The index up to which the walk tells without re-reading the list.
+    std::ptrdiff_t end() const { return mEnd; }
+    // Whether the list changed since the walk last read it.
     bool listChanged() const { return mStale; }
     // The index of the next entry to tell, moved back by removals before it.
-    int next() const { return mNext; }
+    std::ptrdiff_t next() const { return mNext; }
     // Whether the list's owner was destroyed.
     bool ownerIsGone() const { return mNext < 0; }
 
@@ -64,11 +72,27 @@ private:
     friend void ownerGone(const void* list);
     template <typename Item> friend struct Cursor;
 
+    // The end as read from a list of `length` entries.
+    void readEnd(int length) {
+        mEnd = mLimit == kNoLimit ? length : std::min<std::ptrdiff_t>(mLimit, length);
+    }
+    // The list changed: the walk stops at its next test of the end and re-reads it.
+    void markChanged() {
+        mStale = true;
+        mEnd = 0;
+    }
+
     const void* mpList;
     Walk* mpOuter;
     // The index of the next entry to tell; -1 once the list's owner is gone.
-    int mNext = 0;
-    // Set when the list changed during a call; cleared when the walk re-reads it.
+    // Pointer-wide, so that the walk indexes its entries without widening it.
+    std::ptrdiff_t mNext = 0;
+    // The length of the list as the walk last read it, lowered to its limit;
+    // 0 from a change of the list until the walk re-reads it.
+    std::ptrdiff_t mEnd = 0;
+    // How many entries from the front the walk may tell, or kNoLimit; removals
+    // before it move it back with the entries.
+    std::ptrdiff_t mLimit = kNoLimit;
     bool mStale = false;
 };
 
@@ -80,31 +104,46 @@ void changed(const void* list);
 // The object that owns `list` is being destroyed: its walks stop.
 void ownerGone(const void* list);
 
-// The entries of a list as a walk keeps them between calls, up to a length that
-// `limited` may lower.
+// A walk's view of the entries of its list: the first `limit` of them, or all.
 template <typename Item> struct Cursor {
-    template <typename Limit = int (*)(int)>
-    explicit Cursor(const ZrArray<Item*>& list, Limit limited = unlimited)
-        : entries(list.begin()), length(limited(list.length())) {}
+    Cursor(Walk& walk, const ZrArray<Item*>& list, std::ptrdiff_t limit = Walk::kNoLimit)
+        : entries(list.begin()) {
+        walk.mStale = false;
+        walk.mLimit = limit;
+        walk.readEnd(list.length());
+    }
 
     // Re-reads `list` after a call that changed it; false once its owner is gone.
-    template <typename Limit = int (*)(int)>
-    bool reread(Walk& walk, const ZrArray<Item*>& list, Limit limited = unlimited) {
+    bool reread(Walk& walk, const ZrArray<Item*>& list) {
         walk.mStale = false;
         if (walk.ownerIsGone())
             return false;
         index = walk.next();
         entries = list.begin();
-        length = limited(list.length());
+        walk.readEnd(list.length());
         return true;
     }
 
-    static int unlimited(int length) { return length; }
-
     Item* const* entries;
-    int length;
-    int index = 0;
+    std::ptrdiff_t index = 0;
 };
+
+// Tells the entries of `list` from at.index on through `walk`, re-reading the
+// list after a call that changed it; false once the list's owner is gone.
+template <typename Item, typename Call>
+bool tellFrom(Walk& walk, const ZrArray<Item*>& list, Call& call, Cursor<Item>& at) {
+    do {
+        if (at.index < walk.end())
+            do {
+                Item* item = at.entries[at.index++];
+                walk.telling(at.index);
+                call(*item);
+            } while (at.index < walk.end());
+        if (!walk.listChanged())
+            return true;
+    } while (at.reread(walk, list));
+    return false;
+}
 
 // Tells every listed item through `walk`, a record of `list`; false when the
 // list's owner was destroyed meanwhile. An item that throws ends the walk. Then,
@@ -116,16 +155,9 @@ template <typename Item, typename Call>
 bool tellEach(Walk& walk, const ZrArray<Item*>& list, Call&& call) {
     if (walk.ownerIsGone())
         return false;
-    Cursor<Item> at(list);
-    while (at.index < at.length) {
-        Item* item = at.entries[at.index++];
-        if (!item)
-            continue;
-        walk.telling(at.index);
-        call(*item);
-        if (walk.listChanged() && !at.reread(walk, list))
-            return false;
-    }
+    Cursor<Item> at(walk, list);
+    if (!tellFrom(walk, list, call, at))
+        return false;
     walk.telling(at.index);
     return true;
 }
@@ -146,37 +178,32 @@ bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
         int* told;
         ~Progress() {
             if (told)
-                *told = walk.ownerIsGone() ? -1 : walk.next();
+                *told = walk.ownerIsGone() ? -1 : static_cast<int>(walk.next());
         }
     } progress{walk, told}; // also when a call throws
     return tellEach(walk, list, call);
 }
 
-// Tells the first `count` listed items through `walk`, a record of `list`, going
-// on past an item that throws; the first exception reaches the caller once all
+// Tells the first `count` listed items through `walk`, a record of `list` (a
+// removal before the count moves it back with the entries), going on past an
+// item that throws; the first exception reaches the caller once all
 // were told. Used where every item must hear the call: the settling of a change
 // that was announced to them. False when the list's owner was destroyed.
 template <typename Item, typename Call>
 bool tellAll(Walk& walk, const ZrArray<Item*>& list, Call&& call, int count = -1) {
     if (walk.ownerIsGone())
         return false;
+    Cursor<Item> at(walk, list, count < 0 ? Walk::kNoLimit : count);
     std::exception_ptr first;
-    const auto limited = [count](int length) {
-        return count < 0 ? length : std::min(count, length);
-    };
-    for (Cursor<Item> at(list, limited); at.index < at.length;) {
-        Item* item = at.entries[at.index++];
-        if (!item)
-            continue;
-        walk.telling(at.index);
+    for (bool more = true; more;) {
         try {
-            call(*item);
+            more = false;
+            tellFrom(walk, list, call, at);
         } catch (...) {
             if (!first)
                 first = std::current_exception();
+            more = at.reread(walk, list); // on after the one that threw
         }
-        if (walk.listChanged() && !at.reread(walk, list, limited))
-            break;
     }
     if (first)
         std::rethrow_exception(first);

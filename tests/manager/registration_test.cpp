@@ -2,9 +2,13 @@
 #include "ManagerTestKit.h"
 
 #include <zrparameter/manager/ZrParameterObservers.h>
+#include <zrparameter/testing/AcceptingParameter.h>
 #include <zrparameter/testing/RecordingManagerReactor.h>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <stdexcept>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -201,4 +205,71 @@ TEST_F(RegistrationTest, AReactorLeavingDuringAnAdditionDoesNotHideItFromThePale
     EXPECT_THAT(log, ElementsAre("IsVisible()", "addParameterDataInUI(a1,1)"));
     EXPECT_EQ(countOf(a1->reactors(), observer->parameterObserver()), 1);
     EXPECT_THAT(items(a.reactors()), ElementsAre(observer));
+}
+
+// Registers its collection when it hears of an addition.
+class RegisteringReactor : public ZrParameterCollectionReactor {
+public:
+    RegisteringReactor(ZrParameterCollection& collection, CImageList& images)
+        : mCollection(collection), mImages(images) {}
+    void parameterAdded(ZrParameter*) override {
+        ZrParameterManager::getInstance().registerCollection(&mCollection, mImages);
+    }
+
+private:
+    ZrParameterCollection& mCollection;
+    CImageList& mImages;
+};
+
+// A registration made while an addition is told fills the palette with the new
+// parameter too; when a reactor then throws and the addition is taken back, the
+// row and the parameter observer go with it, unless another registered
+// collection lists the parameter.
+class AdditionTakenBack : public RegistrationTest {
+protected:
+    void addWhileARegistrationOfAThrows(ZrParameter* added) {
+        RegisteringReactor registering(a, images);
+        a.addReactor(&registering);
+        manager().addReactor(&reactor);
+        reactor.onEvent = [](const std::string& line) {
+            if (line == "m.collectionRegistered(A)")
+                throw std::runtime_error("refused");
+        };
+        log.clear();
+
+        EXPECT_THROW(a.addParameter(added), std::runtime_error);
+
+        reactor.onEvent = nullptr;
+        a.removeReactor(&registering);
+        EXPECT_FALSE(a.getParameters().contains(added));
+        observer = dynamic_cast<ZrParameterCollectionObserver*>(a.reactors()[0]);
+        rowDropped = std::find(log.begin(), log.end(), "deleteParameterDataInUI([p])") != log.end();
+    }
+
+    ZrParameterCollectionObserver* observer = nullptr;
+    bool rowDropped = false;
+};
+
+TEST_F(AdditionTakenBack, TakesBackTheRowOfAParameterNoRegisteredCollectionLists) {
+    ZrTest::AcceptingParameter added;
+    added.setName(L"p");
+
+    addWhileARegistrationOfAThrows(&added);
+
+    EXPECT_THAT(items(manager().getCollections()), ElementsAre(&a));
+    ASSERT_NE(observer, nullptr);
+    EXPECT_EQ(countOf(added.reactors(), observer->parameterObserver()), 0);
+    EXPECT_TRUE(rowDropped);
+}
+
+TEST_F(AdditionTakenBack, KeepsTheRowOfAParameterAnotherRegisteredCollectionLists) {
+    ZrParameter* added = b.add(L"p");
+    manager().registerCollection(&b, images);
+
+    addWhileARegistrationOfAThrows(added);
+
+    EXPECT_THAT(items(manager().getCollections()), ElementsAre(&b, &a));
+    ASSERT_NE(observer, nullptr);
+    EXPECT_EQ(countOf(added->reactors(), observer->parameterObserver()), 1);
+    EXPECT_FALSE(rowDropped);
 }

@@ -369,6 +369,29 @@ TEST(ReactorWalkListChanged, TheOutcomeGoesToThoseWhoHeardTheAnnouncementStillLi
     }
 }
 
+// The refusal goes to as many from the front as heard the announcement: a reactor
+// that removes itself while it hears the refusal moves that count back with the
+// list, so one added after the announcement does not hear it.
+TEST(ReactorWalkListChanged, ARemovalDuringTheRefusalKeepsItFromOneAddedAfterTheAnnouncement) {
+    std::vector<std::string> log;
+    ActingOnCheck parameter(log);
+    Acting leaving("leaving", log), kept("kept", log), added("added", log);
+    parameter.addReactor(&leaving);
+    parameter.addReactor(&kept);
+    parameter.onCheck = [&] { parameter.addReactor(&added); };
+    parameter.nameAnswer = {Zrk::statusInvalidInput, L"taken"};
+    leaving.onEvent = [&](const std::string& line) {
+        if (line.rfind("changeFailed", 0) == 0)
+            parameter.removeReactor(&leaving);
+    };
+
+    EXPECT_EQ(parameter.setName(L"q"), Zrk::statusInvalidInput);
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "leaving: nameToBeChanged(p, \"q\")", "kept: nameToBeChanged(p, \"q\")",
+                       "validateName(\"q\")", "leaving: changeFailed(3, \"taken\", \"\")",
+                       "kept: changeFailed(3, \"taken\", \"\")"}));
+}
+
 // A collection reactor that logs "<name>:<event>" and then runs its action.
 class CollectionListener : public ZrParameterCollectionReactor {
 public:
