@@ -12,7 +12,6 @@
 #include "platform/ZrScopeGuard.h"
 
 #include <optional>
-#include <type_traits>
 
 namespace {
 
@@ -25,21 +24,25 @@ bool sameEntries(const ZrArray<ZrParameter*>& a, const ZrArray<ZrParameter*>& b)
     return true;
 }
 
-// Drops from `list` every entry for which `gone` holds, so that no entry of a
-// deleted parameter stays, however often it is listed; every other entry keeps its
-// place in order. Allocates nothing, so that it may run after the parameters were
+// Drops from `list` every entry that `gone` holds, so that no entry of a deleted
+// parameter stays, however often it is listed; every other entry keeps its place
+// in order. Allocates nothing, so that it may run after the parameters were
 // freed whatever happened meanwhile.
-template <typename Gone> void dropEntries(ZrArray<ZrParameter*>& list, const Gone& gone) {
-    const int length = list.length();
+void dropEntries(ZrArray<ZrParameter*>& list, const ZrPointerSet& gone) {
     int kept = 0;
-    for (int i = 0; i < length; ++i) {
-        if constexpr (std::is_same_v<Gone, ZrPointerSet>)
-            if (i + ZrPointerSet::kLookAhead < length)
-                gone.prefetchSlot(list[i + ZrPointerSet::kLookAhead]);
-        ZrParameter* entry = list[i];
-        if (!gone.contains(entry))
-            list[kept++] = entry;
-    }
+    gone.lookUpEach(list, [&](int i, std::size_t slot) {
+        if (slot == ZrPointerSet::kNoSlot)
+            list[kept++] = list[i];
+    });
+    list.setLogicalLength(kept);
+}
+
+// The same with the deleted list itself, which the lookup table was not built for.
+void dropEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& gone) {
+    int kept = 0;
+    for (int i = 0; i < list.length(); ++i)
+        if (!gone.contains(list[i]))
+            list[kept++] = list[i];
     list.setLogicalLength(kept);
 }
 
@@ -75,9 +78,10 @@ private:
 void keepListed(ZrArray<ZrParameter*>& given, const ZrArray<ZrParameter*>& list) {
     const ZrPointerSet listed(list);
     int kept = 0;
-    for (int i = 0; i < given.length(); ++i)
-        if (listed.contains(given[i]))
+    listed.lookUpEach(given, [&](int i, std::size_t slot) {
+        if (slot != ZrPointerSet::kNoSlot)
             given[kept++] = given[i];
+    });
     given.setLogicalLength(kept);
 }
 

@@ -78,17 +78,13 @@ public:
 
     // The given entries that `own` lists, in the given order with repeats kept.
     ZrArray<ZrParameter*> shareOf(const ZrArray<ZrParameter*>& own) {
-        const int length = own.length();
         bool any = false;
-        for (int i = 0; i < length; ++i) {
-            if (i + ZrPointerSet::kLookAhead < length)
-                mPointers.prefetchSlot(own[i + ZrPointerSet::kLookAhead]);
-            const std::size_t slot = mPointers.slotOf(own[i]);
+        mPointers.lookUpEach(own, [&](int, std::size_t slot) {
             const bool held = slot != ZrPointerSet::kNoSlot; // no branch: it follows no pattern
             const std::size_t at = held ? slot : 0;
             mMarks[at / 64] |= std::uint64_t{held} << (at % 64);
             any = any || held;
-        }
+        });
         ZrArray<ZrParameter*> share;
         if (!any)
             return share;
