@@ -8,6 +8,7 @@
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 #include "collections/ZrPointerSet.h"
+#include "collections/ZrShareLookup.h"
 #include "model/ZrReactorList.h"
 #include "platform/ZrScopeGuard.h"
 
@@ -48,20 +49,23 @@ void dropEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& gone)
 
 // Takes the entries of deleted parameters off a collection's list once the
 // deletion hook is done, also when it throws. What it needs is allocated before
-// the hook runs: the lookup table, unless the given list is the whole list. The
-// lookup may hold more than is deleted in the end: what it holds beyond that is
-// unlisted already.
+// the hook runs: the lookup table, unless the given list is the whole list or the
+// manager offered what it knows of the share. The lookup may hold more than is
+// deleted in the end: what it holds beyond that is unlisted already.
 class DeletedEntries {
 public:
-    DeletedEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& deleted)
-        : mList(list), mDeleted(deleted) {
-        if (!sameEntries(list, deleted))
+    DeletedEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& deleted,
+                   const ZrShareLookup* offered)
+        : mList(list), mDeleted(deleted), mpOffered(offered) {
+        if (!offered && !sameEntries(list, deleted))
             mLookup.emplace(deleted);
     }
 
     void drop() noexcept {
         if (sameEntries(mList, mDeleted))
             mList.removeAll();
+        else if (mpOffered)
+            mpOffered->dropFrom(mList);
         else if (mLookup)
             dropEntries(mList, *mLookup);
         else // the hook changed the list: rare, and without allocation
@@ -71,6 +75,7 @@ public:
 private:
     ZrArray<ZrParameter*>& mList;
     const ZrArray<ZrParameter*>& mDeleted;
+    const ZrShareLookup* mpOffered;
     std::optional<ZrPointerSet> mLookup;
 };
 
@@ -244,6 +249,7 @@ Zrk::ErrorStatus ZrParameterCollection::addParameter(ZrParameter* parameter) {
 }
 
 void ZrParameterCollection::deleteParameters(const ZrArray<ZrParameter*>& parameters) {
+    const ZrShareLookup* offered = ZrShareLookup::take(this, &parameters);
     if (parameters.isEmpty())
         return;
     // The argument may be this collection's own list, or another that a reactor
@@ -261,7 +267,7 @@ void ZrParameterCollection::deleteParameters(const ZrArray<ZrParameter*>& parame
     });
     // Allocated before the reactors take the palette's rows away, so that no
     // allocation fails between their walk and the hook.
-    DeletedEntries entries(mParameters, given);
+    DeletedEntries entries(mParameters, given, offered);
     Deletion deletion(this);
     int told = 0; // -1 once a reactor destroyed the collection
     ZrScopeGuard keepRows([&] {
