@@ -229,20 +229,22 @@ TEST_F(CrossCollectionTest, ACollectionUnregisteredDuringTheDeletionSkipsNoOther
 // share; once the list is no longer as it saw it, only the share's own pointers
 // may still leave it.
 TEST_F(CrossCollectionTest, AListChangedDuringTheDeletionLosesOnlyTheShare) {
-    ZrTest::TestParameter stranger(L"stranger", L""), newcomer(L"newcomer", L"");
+    ZrParameter* stranger = b.make(L"stranger"); // given to the deletion, but in no share
+    ZrParameter* newcomer = b.make(L"newcomer");
     bool once = true;
     DeletionHook append([&] {
         if (std::exchange(once, false)) {
-            b.addParameter(&stranger); // given to the deletion, but in no share
-            b.addParameter(&newcomer);
+            b.addParameter(stranger);
+            b.addParameter(newcomer);
         }
     });
     b.addReactor(&append);
     log.clear();
 
-    manager().deleteParameters(list({b1, &stranger}));
+    manager().deleteParameters(list({b1, stranger}));
 
-    EXPECT_THAT(items(b.getParameters()), ElementsAre(b2, &stranger, &newcomer));
+    EXPECT_THAT(items(b.getParameters()), ElementsAre(b2, stranger, newcomer));
+    EXPECT_TRUE(b.owns(stranger));
 }
 
 TEST_F(CrossCollectionTest, ShareEntriesDeletedMeanwhileByAReactorReachTheHookOnce) {
