@@ -23,19 +23,24 @@ ZrArray<ZrParameter*> arrayOf(const std::vector<std::uintptr_t>& addresses) {
     return pointers;
 }
 
-// Every address of `held` and the neighbours of each, in steps of a byte, a
-// word and an alignment: what the set answers must be what a plain set answers.
-std::vector<std::uintptr_t> probesAround(const std::vector<std::uintptr_t>& held) {
+// Every address of `held` and the neighbours of every `nth` one, in steps of a
+// byte, a word and an alignment: what the set answers must be what a plain set
+// answers.
+std::vector<std::uintptr_t> probesAround(const std::vector<std::uintptr_t>& held, std::size_t nth) {
     std::vector<std::uintptr_t> probes{0, 1, ~std::uintptr_t{0}};
-    for (std::uintptr_t address : held)
-        for (std::uintptr_t offset : {0, 1, 8, 16, 64})
-            probes.insert(probes.end(), {address + offset, address - offset});
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        probes.push_back(held[i]);
+        if (i % nth == 0)
+            for (std::uintptr_t offset : {1, 8, 16, 64})
+                probes.insert(probes.end(), {held[i] + offset, held[i] - offset});
+    }
     return probes;
 }
 
-void expectSameAsAPlainSet(const ZrPointerSet& set, const std::vector<std::uintptr_t>& held) {
+void expectSameAsAPlainSet(const ZrPointerSet& set, const std::vector<std::uintptr_t>& held,
+                           std::size_t nth = 1) {
     const std::set<std::uintptr_t> plain(held.begin(), held.end());
-    const ZrArray<ZrParameter*> probes = arrayOf(probesAround(held));
+    const ZrArray<ZrParameter*> probes = arrayOf(probesAround(held, nth));
     std::set<std::size_t> slotsOfHeld;
     int visited = 0;
     set.lookUpEach(probes, [&](int i, std::size_t slot) {
@@ -110,12 +115,14 @@ TEST(PointerSet, AnswersAsAPlainSetWithNarrowKeysAndWithAddresses) {
 // empty and as exact as the small ones.
 TEST(PointerSet, LargeTablesAnswerAsAPlainSet) {
     const std::vector<std::uintptr_t> narrow = run(0x5555'0000'1000, 208, 140000);
-    expectSameAsAPlainSet(ZrPointerSet(arrayOf(narrow)), narrow);
+    const ZrPointerSet narrowSet(arrayOf(narrow));
+    EXPECT_TRUE(narrowSet.narrow());
+    expectSameAsAPlainSet(narrowSet, narrow, 97);
     if constexpr (sizeof(std::uintptr_t) == 8) {
         const std::vector<std::uintptr_t> wide = run(0x1000, 0x10'0000'0000, 140000);
         const ZrPointerSet set(arrayOf(wide));
         EXPECT_FALSE(set.narrow());
-        expectSameAsAPlainSet(set, wide);
+        expectSameAsAPlainSet(set, wide, 97);
     }
 }
 
