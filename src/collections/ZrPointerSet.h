@@ -60,39 +60,45 @@ public:
     // The keys of pointers from `lowest` to `highest` whose bits below `step` are
     // all zero; nullopt when their distance does not fit.
     static std::optional<NarrowKeys> of(std::uintptr_t lowest, std::uintptr_t highest, int step) {
-        if (((highest - lowest) >> step) >= std::numeric_limits<Key>::max())
+        const std::uintptr_t lastStep = (highest - lowest) >> step;
+        if (lastStep >= std::numeric_limits<Key>::max())
             return std::nullopt;
-        return NarrowKeys(lowest, highest - lowest, step);
+        return NarrowKeys(lowest, lastStep, step);
     }
 
+    // The rotation turns bits between two steps into high bits, beyond the last step.
     Key keyOf(const ZrParameter* pointer) const {
-        const std::uintptr_t distance = reinterpret_cast<std::uintptr_t>(pointer) - mLowest;
-        const bool held = distance <= mSpan && (distance & mBetweenSteps) == 0;
-        return held ? static_cast<Key>(distance >> mStep) + 1 : 0;
+        const std::uintptr_t steps =
+            std::rotr(reinterpret_cast<std::uintptr_t>(pointer) - mLowest, mStep);
+        return steps <= mLastStep ? static_cast<Key>(steps) + 1 : 0;
     }
 
 private:
-    NarrowKeys(std::uintptr_t lowest, std::uintptr_t span, int step)
-        : mLowest(lowest), mSpan(span), mBetweenSteps((std::uintptr_t{1} << step) - 1),
-          mStep(step) {}
+    NarrowKeys(std::uintptr_t lowest, std::uintptr_t lastStep, int step)
+        : mLowest(lowest), mLastStep(lastStep), mStep(step) {}
 
     std::uintptr_t mLowest;
-    std::uintptr_t mSpan;
-    std::uintptr_t mBetweenSteps;
+    std::uintptr_t mLastStep;
     int mStep;
 };
 
-// An open-addressed table of keys with linear probing, at most half full, so
-// that filling it and every lookup cost constant time. Slot 0 marks an empty slot.
-template <typename Keys> class Table {
+// The slots of an open-addressed table of keys with linear probing, at most half
+// full, so that filling it and every lookup cost constant time; a key of 0 marks
+// an empty slot. A view: the memory is the table's.
+template <typename Keys> class Slots {
 public:
     using Key = typename Keys::Key;
 
-    Table(Keys keys, int length)
-        : mKeys(keys), mCount(slotsFor(length)), mShift(64 - std::countr_zero(mCount)),
-          mMemory(mCount * sizeof(Key)), mpSlots(static_cast<Key*>(mMemory.data())) {}
+    // The least power of two that is at least twice `length`, and at least 2.
+    static std::size_t countFor(int length) {
+        return std::bit_ceil(std::max<std::size_t>(2, 2 * static_cast<std::size_t>(length)));
+    }
 
-    void insertEach(const ZrArray<ZrParameter*>& pointers, std::vector<std::size_t>* slots) {
+    Slots(Keys keys, std::size_t count, void* memory)
+        : mKeys(keys), mCount(count), mShift(64 - std::countr_zero(count)),
+          mpSlots(static_cast<Key*>(memory)) {}
+
+    void insertEach(const ZrArray<ZrParameter*>& pointers, std::vector<std::size_t>* slots) const {
         probeEach(pointers, [&](int, Probe probe) {
             std::size_t slot = mCount;
             if (probe.key) {
@@ -114,10 +120,6 @@ public:
     std::size_t slotCount() const { return mCount; }
 
 private:
-    // The least power of two that is at least twice `length`, and at least 2.
-    static std::size_t slotsFor(int length) {
-        return std::bit_ceil(std::max<std::size_t>(2, 2 * static_cast<std::size_t>(length)));
-    }
     // Parameters allocated back to back differ in a few middle bits only: a
     // multiply-xorshift finaliser spreads them over the whole word before the
     // top bits pick the slot, so such runs do not cluster.
@@ -178,8 +180,33 @@ private:
     Keys mKeys;
     std::size_t mCount;
     int mShift;
-    ZrSlotMemory mMemory;
     Key* mpSlots;
+};
+
+// The memory of the slots and their view. The passes over many pointers work on a
+// copy of the view, which no store into the slots or the caller's data can change,
+// so that it stays in registers.
+template <typename Keys> class Table {
+public:
+    Table(Keys keys, int length)
+        : mMemory(Slots<Keys>::countFor(length) * sizeof(typename Keys::Key)),
+          mSlots(keys, Slots<Keys>::countFor(length), mMemory.data()) {}
+
+    void insertEach(const ZrArray<ZrParameter*>& pointers, std::vector<std::size_t>* slots) {
+        const Slots<Keys> view = mSlots;
+        view.insertEach(pointers, slots);
+    }
+    template <typename Found>
+    void lookUpEach(const ZrArray<ZrParameter*>& pointers, Found& found) const {
+        const Slots<Keys> view = mSlots;
+        view.lookUpEach(pointers, found);
+    }
+    std::size_t slotOf(const ZrParameter* pointer) const { return mSlots.slotOf(pointer); }
+    std::size_t slotCount() const { return mSlots.slotCount(); }
+
+private:
+    ZrSlotMemory mMemory;
+    Slots<Keys> mSlots;
 };
 
 } // namespace ZrPointerSetDetail
