@@ -8,11 +8,11 @@
 #include <zrparameter/palette/ZrApParameterManagerESW.h>
 
 #include "collections/ZrPointerSet.h"
+#include "collections/ZrShareLookup.h"
 #include "model/ZrReactorList.h"
 #include "platform/ZrScopeGuard.h"
 
 #include <optional>
-#include <type_traits>
 
 namespace {
 
@@ -25,40 +25,47 @@ bool sameEntries(const ZrArray<ZrParameter*>& a, const ZrArray<ZrParameter*>& b)
     return true;
 }
 
-// Drops from `list` every entry for which `gone` holds, so that no entry of a
-// deleted parameter stays, however often it is listed; every other entry keeps its
-// place in order. Allocates nothing, so that it may run after the parameters were
+// Drops from `list` every entry that `gone` holds, so that no entry of a deleted
+// parameter stays, however often it is listed; every other entry keeps its place
+// in order. Allocates nothing, so that it may run after the parameters were
 // freed whatever happened meanwhile.
-template <typename Gone> void dropEntries(ZrArray<ZrParameter*>& list, const Gone& gone) {
-    const int length = list.length();
+void dropEntries(ZrArray<ZrParameter*>& list, const ZrPointerSet& gone) {
     int kept = 0;
-    for (int i = 0; i < length; ++i) {
-        if constexpr (std::is_same_v<Gone, ZrPointerSet>)
-            if (i + ZrPointerSet::kLookAhead < length)
-                gone.prefetchSlot(list[i + ZrPointerSet::kLookAhead]);
-        ZrParameter* entry = list[i];
-        if (!gone.contains(entry))
-            list[kept++] = entry;
-    }
+    gone.lookUpEach(list, [&](int i, std::size_t slot) {
+        if (slot == ZrPointerSet::kNoSlot)
+            list[kept++] = list[i];
+    });
+    list.setLogicalLength(kept);
+}
+
+// The same with the deleted list itself, which the lookup table was not built for.
+void dropEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& gone) {
+    int kept = 0;
+    for (int i = 0; i < list.length(); ++i)
+        if (!gone.contains(list[i]))
+            list[kept++] = list[i];
     list.setLogicalLength(kept);
 }
 
 // Takes the entries of deleted parameters off a collection's list once the
 // deletion hook is done, also when it throws. What it needs is allocated before
-// the hook runs: the lookup table, unless the given list is the whole list. The
-// lookup may hold more than is deleted in the end: what it holds beyond that is
-// unlisted already.
+// the hook runs: the lookup table, unless the given list is the whole list or the
+// manager offered what it knows of the share. The lookup may hold more than is
+// deleted in the end: what it holds beyond that is unlisted already.
 class DeletedEntries {
 public:
-    DeletedEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& deleted)
-        : mList(list), mDeleted(deleted) {
-        if (!sameEntries(list, deleted))
+    DeletedEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& deleted,
+                   const ZrShareLookup* offered)
+        : mList(list), mDeleted(deleted), mpOffered(offered) {
+        if (!offered && !sameEntries(list, deleted))
             mLookup.emplace(deleted);
     }
 
     void drop() noexcept {
         if (sameEntries(mList, mDeleted))
             mList.removeAll();
+        else if (mpOffered)
+            mpOffered->dropFrom(mList);
         else if (mLookup)
             dropEntries(mList, *mLookup);
         else // the hook changed the list: rare, and without allocation
@@ -68,6 +75,7 @@ public:
 private:
     ZrArray<ZrParameter*>& mList;
     const ZrArray<ZrParameter*>& mDeleted;
+    const ZrShareLookup* mpOffered;
     std::optional<ZrPointerSet> mLookup;
 };
 
@@ -75,9 +83,10 @@ private:
 void keepListed(ZrArray<ZrParameter*>& given, const ZrArray<ZrParameter*>& list) {
     const ZrPointerSet listed(list);
     int kept = 0;
-    for (int i = 0; i < given.length(); ++i)
-        if (listed.contains(given[i]))
+    listed.lookUpEach(given, [&](int i, std::size_t slot) {
+        if (slot != ZrPointerSet::kNoSlot)
             given[kept++] = given[i];
+    });
     given.setLogicalLength(kept);
 }
 
@@ -253,6 +262,7 @@ Zrk::ErrorStatus ZrParameterCollection::addParameter(ZrParameter* parameter) {
 }
 
 void ZrParameterCollection::deleteParameters(const ZrArray<ZrParameter*>& parameters) {
+    const ZrShareLookup* offered = ZrShareLookup::take(this, &parameters);
     if (parameters.isEmpty())
         return;
     // The argument may be this collection's own list, or another that a reactor
@@ -270,7 +280,7 @@ void ZrParameterCollection::deleteParameters(const ZrArray<ZrParameter*>& parame
     });
     // Allocated before the reactors take the palette's rows away, so that no
     // allocation fails between their walk and the hook.
-    DeletedEntries entries(mParameters, given);
+    DeletedEntries entries(mParameters, given, offered);
     Deletion deletion(this);
     int told = 0; // -1 once a reactor destroyed the collection
     ZrScopeGuard keepRows([&] {

@@ -4,9 +4,15 @@
 // Internal to the framework.
 #pragma once
 
+#include "collections/ZrSlotMemory.h"
+
 #include <zrparameter/platform/ZrArray.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #if defined(_MSC_VER)
@@ -18,77 +24,107 @@ class ZrParameter;
 namespace ZrPointerSetDetail {
 
 // Asks the processor to start loading `address`; only a hint.
-inline void prefetch(const void* address) {
 #if defined(__GNUC__) || defined(__clang__)
+// Always inlined: GCC takes a call of a function that only prefetches for a
+// call without effect, and drops it.
+__attribute__((always_inline)) inline void prefetch(const void* address) {
     __builtin_prefetch(address);
-#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
-    _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
-#else
-    (void)address;
-#endif
 }
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+inline void prefetch(const void* address) {
+    _mm_prefetch(static_cast<const char*>(address), _MM_HINT_T0);
+}
+#else
+inline void prefetch(const void*) {}
+#endif
 
-} // namespace ZrPointerSetDetail
+// Lookups this many entries ahead are announced, so that the loads of a large
+// table overlap instead of waiting on memory one by one.
+constexpr int kLookAhead = 16;
 
-// A set of pointers: an open-addressed table with linear probing, at
-// most half full, so that filling it and every lookup cost constant time. Pointer
-// values only are compared: the objects may be gone.
-class ZrPointerSet {
+// The address itself is the key; null is none.
+class WideKeys {
 public:
-    // Lookups this many entries ahead are announced with prefetchSlot, so that
-    // the loads of a large table overlap instead of waiting on memory one by one.
-    static constexpr int kLookAhead = 16;
+    using Key = std::uintptr_t;
+    Key keyOf(const ZrParameter* pointer) const { return reinterpret_cast<Key>(pointer); }
+};
 
-    // With `slots`, the slot of each entry of `pointers` is appended to it, and
-    // slotCount() for a null entry.
-    explicit ZrPointerSet(const ZrArray<ZrParameter*>& pointers,
-                          std::vector<std::size_t>* slots = nullptr) {
-        int bits = 1;
-        while ((std::size_t{1} << bits) < 2 * static_cast<std::size_t>(pointers.length()))
-            ++bits;
-        mShift = 64 - bits;
-        mSlots.resize(std::size_t{1} << bits);
-        const int length = pointers.length();
-        for (int i = 0; i < length; ++i) {
-            if (i + kLookAhead < length)
-                prefetchSlot(pointers[i + kLookAhead]);
-            std::size_t slot = mSlots.size();
-            if (const ZrParameter* pointer = pointers[i]) { // null never matches an entry
-                slot = find(pointer);
-                mSlots[slot] = pointer;
+// The distance from the lowest pointer held, counted in the steps that every
+// pointer held is aligned to, plus one, in 32 bits: a table half as large where
+// slots hold addresses. A pointer below the lowest, above the highest or between
+// two steps cannot be held and has no key (0).
+class NarrowKeys {
+public:
+    using Key = std::uint32_t;
+
+    // The keys of pointers from `lowest` to `highest` whose bits below `step` are
+    // all zero; nullopt when their distance does not fit.
+    static std::optional<NarrowKeys> of(std::uintptr_t lowest, std::uintptr_t highest, int step) {
+        const std::uintptr_t lastStep = (highest - lowest) >> step;
+        if (lastStep >= std::numeric_limits<Key>::max())
+            return std::nullopt;
+        return NarrowKeys(lowest, lastStep, step);
+    }
+
+    // The rotation turns bits between two steps into high bits, beyond the last step.
+    Key keyOf(const ZrParameter* pointer) const {
+        const std::uintptr_t steps =
+            std::rotr(reinterpret_cast<std::uintptr_t>(pointer) - mLowest, mStep);
+        return steps <= mLastStep ? static_cast<Key>(steps) + 1 : 0;
+    }
+
+private:
+    NarrowKeys(std::uintptr_t lowest, std::uintptr_t lastStep, int step)
+        : mLowest(lowest), mLastStep(lastStep), mStep(step) {}
+
+    std::uintptr_t mLowest;
+    std::uintptr_t mLastStep;
+    int mStep;
+};
+
+// The slots of an open-addressed table of keys with linear probing, at most half
+// full, so that filling it and every lookup cost constant time; a key of 0 marks
+// an empty slot. A view: the memory is the table's.
+template <typename Keys> class Slots {
+public:
+    using Key = typename Keys::Key;
+
+    // The least power of two that is at least twice `length`, and at least 2.
+    static std::size_t countFor(int length) {
+        return std::bit_ceil(std::max<std::size_t>(2, 2 * static_cast<std::size_t>(length)));
+    }
+
+    Slots(Keys keys, std::size_t count, void* memory)
+        : mKeys(keys), mCount(count), mShift(64 - std::countr_zero(count)),
+          mpSlots(static_cast<Key*>(memory)) {}
+
+    void insertEach(const ZrArray<ZrParameter*>& pointers, std::vector<std::size_t>* slots) const {
+        probeEach(pointers, [&](int, Probe probe) {
+            std::size_t slot = mCount;
+            if (probe.key) {
+                slot = find(probe);
+                mpSlots[slot] = probe.key;
             }
             if (slots)
                 slots->push_back(slot);
-        }
+        });
     }
 
-    void prefetchSlot(const ZrParameter* pointer) const {
-        ZrPointerSetDetail::prefetch(&mSlots[home(pointer)]);
+    template <typename Found>
+    void lookUpEach(const ZrArray<ZrParameter*>& pointers, Found& found) const {
+        probeEach(pointers, [&](int i, Probe probe) { found(i, slotOf(probe)); });
     }
 
-    bool contains(const ZrParameter* pointer) const {
-        return pointer && mSlots[find(pointer)] == pointer;
-    }
-
-    // Slots are numbered below slotCount(); each held pointer has its own, so that
-    // a caller may keep a mark per pointer beside the set.
-    std::size_t slotCount() const { return mSlots.size(); }
-    // The slot of `pointer` if the set holds it, else kNoSlot: one probe where
-    // contains() and a second lookup would take two.
     static constexpr std::size_t kNoSlot = ~std::size_t{0};
-    std::size_t slotOf(const ZrParameter* pointer) const {
-        if (!pointer)
-            return kNoSlot;
-        const std::size_t slot = find(pointer);
-        return mSlots[slot] == pointer ? slot : kNoSlot;
-    }
+    std::size_t slotOf(const ZrParameter* pointer) const { return slotOf(probeOf(pointer)); }
+    std::size_t slotCount() const { return mCount; }
 
 private:
     // Parameters allocated back to back differ in a few middle bits only: a
     // multiply-xorshift finaliser spreads them over the whole word before the
     // top bits pick the slot, so such runs do not cluster.
-    std::size_t home(const ZrParameter* pointer) const {
-        std::uint64_t bits = reinterpret_cast<std::uintptr_t>(pointer);
+    std::size_t home(Key key) const {
+        std::uint64_t bits = key;
         bits ^= bits >> 33;
         bits *= 0xFF51AFD7ED558CCDull;
         bits ^= bits >> 33;
@@ -96,15 +132,147 @@ private:
         bits ^= bits >> 33;
         return static_cast<std::size_t>(bits >> mShift);
     }
-    // The slot that holds `pointer`, or the empty slot where it would go.
-    std::size_t find(const ZrParameter* pointer) const {
-        const std::size_t mask = mSlots.size() - 1;
-        std::size_t index = home(pointer);
-        while (mSlots[index] && mSlots[index] != pointer)
+    // A key and its home slot, worked out once for the prefetch and the lookup.
+    struct Probe {
+        Key key;
+        std::size_t home;
+    };
+    Probe probeOf(const ZrParameter* pointer) const {
+        const Key key = mKeys.keyOf(pointer);
+        return {key, home(key)};
+    }
+    Probe announced(const ZrParameter* pointer) const {
+        const Probe probe = probeOf(pointer);
+        prefetch(&mpSlots[probe.home]);
+        return probe;
+    }
+    // Calls each(i, probe) for the entries in order; the probes of the next
+    // kLookAhead entries are worked out beforehand and their home slots prefetched.
+    template <typename Each>
+    void probeEach(const ZrArray<ZrParameter*>& pointers, Each each) const {
+        Probe ahead[kLookAhead];
+        const int length = pointers.length();
+        for (int i = 0; i < length && i < kLookAhead; ++i)
+            ahead[i] = announced(pointers[i]);
+        for (int i = 0; i < length; ++i) {
+            Probe& next = ahead[i % kLookAhead];
+            const Probe probe = next;
+            if (i + kLookAhead < length)
+                next = announced(pointers[i + kLookAhead]);
+            each(i, probe);
+        }
+    }
+    // The slot that holds the probe's key, or the empty slot where it would go.
+    std::size_t find(Probe probe) const {
+        const std::size_t mask = mCount - 1;
+        std::size_t index = probe.home;
+        while (mpSlots[index] && mpSlots[index] != probe.key)
             index = (index + 1) & mask;
         return index;
     }
+    std::size_t slotOf(Probe probe) const {
+        if (!probe.key)
+            return kNoSlot;
+        const std::size_t slot = find(probe);
+        return mpSlots[slot] == probe.key ? slot : kNoSlot;
+    }
 
-    std::vector<const ZrParameter*> mSlots;
-    int mShift = 63;
+    Keys mKeys;
+    std::size_t mCount;
+    int mShift;
+    Key* mpSlots;
+};
+
+// The memory of the slots and their view. The passes over many pointers work on a
+// copy of the view, which no store into the slots or the caller's data can change,
+// so that it stays in registers.
+template <typename Keys> class Table {
+public:
+    Table(Keys keys, int length)
+        : mMemory(Slots<Keys>::countFor(length) * sizeof(typename Keys::Key)),
+          mSlots(keys, Slots<Keys>::countFor(length), mMemory.data()) {}
+
+    void insertEach(const ZrArray<ZrParameter*>& pointers, std::vector<std::size_t>* slots) {
+        const Slots<Keys> view = mSlots;
+        view.insertEach(pointers, slots);
+    }
+    template <typename Found>
+    void lookUpEach(const ZrArray<ZrParameter*>& pointers, Found& found) const {
+        const Slots<Keys> view = mSlots;
+        view.lookUpEach(pointers, found);
+    }
+    std::size_t slotOf(const ZrParameter* pointer) const { return mSlots.slotOf(pointer); }
+    std::size_t slotCount() const { return mSlots.slotCount(); }
+
+private:
+    ZrSlotMemory mMemory;
+    Slots<Keys> mSlots;
+};
+
+} // namespace ZrPointerSetDetail
+
+// A set of pointers. Pointer values only are compared: the objects may be gone.
+// When the pointers lie within 2^32 steps of their common alignment, which the
+// heap of a process gives unless it spans many gigabytes, the table holds 32-bit
+// keys in place of addresses; otherwise the addresses themselves.
+class ZrPointerSet {
+public:
+    // With `slots`, the slot of each entry of `pointers` is appended to it, and
+    // slotCount() for a null entry.
+    explicit ZrPointerSet(const ZrArray<ZrParameter*>& pointers,
+                          std::vector<std::size_t>* slots = nullptr) {
+        if (const auto narrow = narrowKeysOf(pointers))
+            mNarrow.emplace(*narrow, pointers.length()).insertEach(pointers, slots);
+        else
+            mWide.emplace(ZrPointerSetDetail::WideKeys(), pointers.length())
+                .insertEach(pointers, slots);
+    }
+
+    bool contains(const ZrParameter* pointer) const { return slotOf(pointer) != kNoSlot; }
+
+    // True when the table holds 32-bit keys.
+    bool narrow() const { return mNarrow.has_value(); }
+
+    // Slots are numbered below slotCount(); each held pointer has its own, so that
+    // a caller may keep a mark per pointer beside the set.
+    std::size_t slotCount() const { return mNarrow ? mNarrow->slotCount() : mWide->slotCount(); }
+    // The slot of `pointer` if the set holds it, else kNoSlot: one probe where
+    // contains() and a second lookup would take two.
+    static constexpr std::size_t kNoSlot = ~std::size_t{0};
+    std::size_t slotOf(const ZrParameter* pointer) const {
+        return mNarrow ? mNarrow->slotOf(pointer) : mWide->slotOf(pointer);
+    }
+    // Calls found(i, slotOf(pointers[i])) for each entry in order, with the
+    // lookups of later entries under way meanwhile. `found` may change entries
+    // up to the i-th, not beyond.
+    template <typename Found>
+    void lookUpEach(const ZrArray<ZrParameter*>& pointers, Found found) const {
+        if (mNarrow)
+            mNarrow->lookUpEach(pointers, found);
+        else
+            mWide->lookUpEach(pointers, found);
+    }
+
+private:
+    // The narrow keys of `pointers`: their range and the alignment they share.
+    static std::optional<ZrPointerSetDetail::NarrowKeys>
+    narrowKeysOf(const ZrArray<ZrParameter*>& pointers) {
+        std::uintptr_t lowest = std::numeric_limits<std::uintptr_t>::max();
+        std::uintptr_t highest = 0;
+        std::uintptr_t anyBits = 0;
+        for (const ZrParameter* pointer : pointers) {
+            const auto value = reinterpret_cast<std::uintptr_t>(pointer);
+            if (!value)
+                continue;
+            lowest = value < lowest ? value : lowest;
+            highest = value > highest ? value : highest;
+            anyBits |= value;
+        }
+        if (!anyBits)
+            return std::nullopt;
+        return ZrPointerSetDetail::NarrowKeys::of(lowest, highest, std::countr_zero(anyBits));
+    }
+
+    std::optional<ZrPointerSetDetail::Table<ZrPointerSetDetail::NarrowKeys>> mNarrow;
+    std::optional<ZrPointerSetDetail::Table<ZrPointerSetDetail::WideKeys>> mWide;
 };

@@ -2,6 +2,7 @@
 #include <zrparameter/manager/ZrParameterManager.h>
 
 #include "collections/ZrPointerSet.h"
+#include "collections/ZrShareLookup.h"
 #include "model/ZrReactorList.h"
 #include "palette/ZrPaletteCall.h"
 #include "platform/ZrScopeGuard.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,29 +71,31 @@ bool isReservedFilterValue(const ZrParameterFilter* filter) {
 // entry. A collection's share comes from one pass over its own list, marking the
 // slots it lists, and a pass over the entries' slots that reads only the marks;
 // no table is built over a whole list, and a collection that lists none of the
-// pointers costs no pass over them.
+// pointers costs no pass over them. What the pass learnt stays until the next
+// share, for the collection's deletion (lookup()).
 class GivenPointers {
 public:
     explicit GivenPointers(const ZrArray<ZrParameter*>& given)
         : mGiven(given), mSlotOfEntry(reserved(given.length())), mPointers(given, &mSlotOfEntry),
-          mMarks(mPointers.slotCount() / 64 + 1) {}
+          mMarks(mPointers.slotCount() / 64 + 1), mLookup(mPointers, mMarks, mSeen, mHeldAt) {}
 
     // The given entries that `own` lists, in the given order with repeats kept.
     ZrArray<ZrParameter*> shareOf(const ZrArray<ZrParameter*>& own) {
-        const int length = own.length();
+        std::fill(mMarks.begin(), mMarks.end(), 0);
+        mHeldAt.assign(static_cast<std::size_t>(own.length()) / 64 + 1, 0);
         bool any = false;
-        for (int i = 0; i < length; ++i) {
-            if (i + ZrPointerSet::kLookAhead < length)
-                mPointers.prefetchSlot(own[i + ZrPointerSet::kLookAhead]);
-            const std::size_t slot = mPointers.slotOf(own[i]);
+        mPointers.lookUpEach(own, [&](int i, std::size_t slot) {
             const bool held = slot != ZrPointerSet::kNoSlot; // no branch: it follows no pattern
             const std::size_t at = held ? slot : 0;
             mMarks[at / 64] |= std::uint64_t{held} << (at % 64);
+            const auto entry = static_cast<std::size_t>(i);
+            mHeldAt[entry / 64] |= std::uint64_t{held} << (entry % 64);
             any = any || held;
-        }
+        });
         ZrArray<ZrParameter*> share;
         if (!any)
             return share;
+        mSeen = own;
         // Each entry is written and kept or not by its mark, without a branch on
         // the mark, which follows no pattern; room for a run is made before it.
         const int count = mGiven.length();
@@ -106,9 +110,12 @@ public:
             }
         }
         share.setLogicalLength(kept);
-        std::fill(mMarks.begin(), mMarks.end(), 0);
         return share;
     }
+
+    // The last share as the collection's deletion may use it, while that share is
+    // as shareOf() gave it.
+    const ZrShareLookup& lookup() const { return mLookup; }
 
 private:
     static constexpr int kRun = 256;
@@ -123,7 +130,10 @@ private:
     const ZrArray<ZrParameter*>& mGiven;
     std::vector<std::size_t> mSlotOfEntry; // slotCount() for a null entry, never marked
     const ZrPointerSet mPointers;
-    std::vector<std::uint64_t> mMarks; // one bit per slot, and one for null entries
+    std::vector<std::uint64_t> mMarks;  // one bit per slot, and one for null entries
+    ZrArray<ZrParameter*> mSeen;        // the list of the last share
+    std::vector<std::uint64_t> mHeldAt; // one bit per entry of that list
+    const ZrShareLookup mLookup;
 };
 
 // Takes back a registration that an exception cut short: the entry, the
@@ -396,9 +406,15 @@ void ZrParameterManager::deleteParameters(const ZrArray<ZrParameter*>& parameter
     ZrAssocErrorUtil errorScope(&status, nullptr);
     ZrReactorList::tellEach(mCollections, [&](ZrParameterCollection& collection) {
         ZrArray<ZrParameter*> share = pointers.shareOf(collection.getParameters());
+        const ZrArray<ZrParameter*> gathered(share);
         status = collection.checkParametersForDeletion(share);
-        if (status == Zrk::statusOk)
-            collection.deleteParameters(share);
+        if (status != Zrk::statusOk)
+            return;
+        // The vetting may have changed the share; then the collection looks it up itself.
+        std::optional<ZrShareLookup::Offer> offer;
+        if (std::equal(share.begin(), share.end(), gathered.begin(), gathered.end()))
+            offer.emplace(collection, share, pointers.lookup());
+        collection.deleteParameters(share);
     });
 }
 

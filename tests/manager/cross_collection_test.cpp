@@ -10,6 +10,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -222,6 +223,47 @@ TEST_F(CrossCollectionTest, ACollectionUnregisteredDuringTheDeletionSkipsNoOther
     EXPECT_THAT(items(c.getParameters()), IsEmpty());
     EXPECT_FALSE(c.owns(c1));
     manager().unRegisterCollection(&c);
+}
+
+// The manager hands a collection's deletion what it learnt while gathering the
+// share; once the list is no longer as it saw it, only the share's own pointers
+// may still leave it.
+TEST_F(CrossCollectionTest, AListChangedDuringTheDeletionLosesOnlyTheShare) {
+    ZrParameter* stranger = b.make(L"stranger"); // given to the deletion, but in no share
+    ZrParameter* newcomer = b.make(L"newcomer");
+    bool once = true;
+    DeletionHook append([&] {
+        if (std::exchange(once, false)) {
+            b.addParameter(stranger);
+            b.addParameter(newcomer);
+        }
+    });
+    b.addReactor(&append);
+    log.clear();
+
+    manager().deleteParameters(list({b1, stranger}));
+
+    EXPECT_THAT(items(b.getParameters()), ElementsAre(b2, stranger, newcomer));
+    EXPECT_TRUE(b.owns(stranger));
+}
+
+TEST_F(CrossCollectionTest, ShareEntriesDeletedMeanwhileByAReactorReachTheHookOnce) {
+    ZrParameter* b3 = b.add(L"b3");
+    bool once = true;
+    DeletionHook deleteFirst([&] {
+        if (std::exchange(once, false))
+            b.deleteParameters(list({b1})); // the entries behind it move up
+    });
+    b.addReactor(&deleteFirst);
+    log.clear();
+
+    manager().deleteParameters(list({b3, b1, a1}));
+
+    EXPECT_THAT(hooksAndScope(), ElementsAre("errorScopeOpened(0,null)", "A.check([a1])",
+                                             "A.delete([a1])", "B.check([b3,b1])", "B.delete([b1])",
+                                             "B.delete([b3])", "errorScopeClosed(0,null)"));
+    EXPECT_THAT(items(b.getParameters()), ElementsAre(b2));
+    EXPECT_THAT(items(a.getParameters()), IsEmpty());
 }
 
 TEST_F(CrossCollectionTest, AManagerDestroyedDuringTheDeletionEndsIt) {
