@@ -1,16 +1,20 @@
 // ZrExpressionTable.cpp - the expressions, references and values of one collection.
 //
-// Each parameter has an entry under a dense id: its name, its parsed expression
-// (a small tree also copied into the entry), for each name the expression uses
-// the id of the entry that holds it, and its value or the reason it has none.
-// What every pass reads of an entry (value, reason, pass mark, count of what it
-// waits for, its referrers) lies in one array by id. Who refers to a name is kept
-// in one list per name, which the entry holding the name points to, so that a
-// change walks its dependents without looking anything up. A change marks the
-// entries it affects, counts for each how many of the entries it uses are
-// affected too, and computes them in that order (Kahn's algorithm); what is left
-// over lies in or behind a loop. The working lists of a pass are kept from one
-// change to the next, so that a change allocates nothing per affected entry.
+// Each parameter has an entry under a dense id: its name, its parsed expression,
+// for each name the expression uses the id of the entry that holds it, and its
+// value or the reason it has none. A change walks each affected entry twice, and
+// under other programs' load the caches hold little from one walk to the next, so
+// what the walks read is split by how often it is read: per id, 16 bytes for the
+// walk that finds the affected entries (pass mark, count of what the entry waits
+// for, its referrers) and one cache line for computing it (value, reason, a
+// compact copy of a small tree, the holders of up to two names, the parameter to
+// tell); the rest of the entry is read by changes and checks alone. Who refers
+// to a name is kept in one list per name, which the entry holding the name points
+// to, so that a change walks its dependents without looking anything up. A change
+// marks the entries it affects, counts for each how many of the entries it uses
+// are affected too, and computes them in that order (Kahn's algorithm); what is
+// left over lies in or behind a loop. The working lists of a pass are kept from
+// one change to the next, so that a change allocates nothing per affected entry.
 #include <zrparameter/expressions/ZrExpressionTable.h>
 
 #include <zrparameter/model/ZrParameter.h>
@@ -23,6 +27,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -161,53 +166,85 @@ public:
     using Referrers = InPlaceList<Link>;
     using EntrySet = std::unordered_set<const void*, ZrExpressionCode::PointerHash>;
 
-    // What a pass reads and writes for every entry it reaches, kept apart from the
-    // rest in one array, so that a pass over many entries reads memory in order.
+    // What the walk of a change reads and writes for every entry it reaches: apart
+    // from the rest and small, since the walk reaches each affected entry twice,
+    // once to count what it waits for and once to compute it.
     struct Hot {
-        double value = 0.0;
-        std::uint64_t mark = 0;         // the pass that last reached this entry
         Referrers* referrers = nullptr; // who refers to the entry's name, while it holds it
+        std::uint32_t mark = 0;         // the pass that last reached this entry
         int waiting = 0;                // the affected entries it uses that are not computed yet
-        Reason reason = Reason::NotParsed;
-        ZrExpressionFault fault = ZrExpressionFault::kNone;
     };
 
-    // The nodes of a tree that parsed and is small, kept with the entry: a pass
-    // evaluates most trees without reading them from blocks of their own.
+    // A tree that parsed and is small, kept in the entry's cell in few bytes: up to
+    // four nodes, at most one of them a number (`a + 1`, `a * b`, `-a`, `2 * a - b`
+    // is not one). A pass evaluates most trees without reading them from blocks of
+    // their own.
     struct SmallTree {
-        static constexpr std::size_t kMaxNodes = 3; // `a + 1`, `a * b`, `-a`
-        std::array<ZrExpressionCode::Node, kMaxNodes> nodes{};
-        std::uint32_t size = 0; // 0: not kept; the expression is evaluated itself
+        static constexpr std::size_t kMaxNodes = 4;
+        double number = 0.0;
+        std::array<ZrExpressionCode::Op, kMaxNodes> ops{};
+        std::array<std::uint8_t, kMaxNodes> names{}; // the name of each Name node
+        std::uint8_t size = 0; // 0: not kept; the expression is evaluated itself
 
         SmallTree() = default;
         explicit SmallTree(const ZrExpression& expression) {
             const ZrExpressionCode::Code* code = ZrExpressionAccess::code(expression);
-            if (code && code->valid && code->nodes.size() <= kMaxNodes) {
-                std::copy(code->nodes.begin(), code->nodes.end(), nodes.begin());
-                size = static_cast<std::uint32_t>(code->nodes.size());
+            if (!code || !code->valid || code->nodes.size() > kMaxNodes)
+                return;
+            int numbers = 0;
+            for (std::size_t i = 0; i < code->nodes.size(); ++i) {
+                const ZrExpressionCode::Node& node = code->nodes[i];
+                ops[i] = node.op;
+                if (node.op == ZrExpressionCode::Op::Number) {
+                    number = node.number;
+                    ++numbers;
+                }
+                names[i] = static_cast<std::uint8_t>(node.arg); // fewer names than nodes
             }
+            if (numbers <= 1)
+                size = static_cast<std::uint8_t>(code->nodes.size());
+        }
+
+        ZrExpressionFault evaluate(const double* values, double& result) const {
+            std::array<ZrExpressionCode::Node, kMaxNodes> nodes;
+            for (std::size_t i = 0; i < size; ++i)
+                nodes[i] = ZrExpressionCode::Node{ops[i], names[i], number};
+            return ZrExpressionCode::evaluate(nodes.data(), size, values, result);
         }
     };
 
-    // What evaluate() reads comes first, to share a cache line.
-    // Aligned, so that those fields take two cache lines and not three.
-    struct alignas(64) Entry {
-        Id id = kNoEntry;
-        int reasonName = -1;              // the name that UnknownName and NoValue are about
+    // What computing an entry reads and writes, in one cache line by id: its value
+    // or the reason it has none, its small tree, the holders of the names it uses
+    // (in place for up to two) and the parameter to tell.
+    struct alignas(64) Cell {
+        static constexpr std::size_t kUsesInPlace = 2;
+        double value = 0.0;
         ZrParameter* parameter = nullptr; // null while the id is free
-        std::uint64_t serial = 0;
+        SmallTree tree;
+        std::array<Id, kUsesInPlace> uses{}; // while useCount fits, else Entry::moreUses
+        std::uint32_t useCount = 0;          // the names of the expression
+        std::uint32_t generation = 0;        // counts the parameters this id has had
+        int reasonName = -1;                 // the name that UnknownName and NoValue are about
+        Reason reason = Reason::NotParsed;
+        std::uint8_t fault = 0; // the ZrExpressionFault of Reason::Fault, in a byte
+    };
+    static_assert(sizeof(Cell) == 64);
+
+    // The rest of an entry, which changes and checks read.
+    struct Entry {
+        Id id = kNoEntry;
         ZrExpression expression;
-        SmallTree tree;       // a copy of a small parsed tree, read where the entry is
-        InPlaceList<Id> uses; // per name of the expression: its holder
-        std::wstring name;    // the name the table knows; it holds it unless another did first
+        std::vector<Id> moreUses; // per name of the expression: its holder, beyond kUsesInPlace
+        std::wstring name;        // the name the table knows; it holds it unless another did first
         std::vector<Referrers*> lists;      // per name: the list of who refers to it
         std::vector<std::size_t> positions; // per name: this entry's place in that list
     };
 
-    // A change of one value, to be told once the pass is over.
-    struct Changed {
+    // A parameter and the entry that tracks it, to tell later whether it still does:
+    // a removed entry's id may be given to another parameter meanwhile.
+    struct Tracked {
         ZrParameter* parameter;
-        std::uint64_t serial;
+        std::uint32_t generation;
         Id entry;
     };
 
@@ -222,6 +259,7 @@ public:
     ZrLengthUnit mBaseUnit;
     Blocks<Entry> mEntries;
     std::vector<Hot> mHot;
+    std::vector<Cell> mCells;
     std::vector<Id> mFree;
     std::unordered_map<const ZrParameter*, Id, ZrExpressionCode::PointerHash> mIds;
     std::unordered_map<std::wstring, Id, ZrExpressionCode::TextHash> mHolders;
@@ -230,15 +268,14 @@ public:
     // one is kept spare for the next name.
     Blocks<Referrers> mLists;
     std::vector<Referrers*> mSpareLists;
-    std::uint64_t mSerial = 0;
-    std::uint64_t mPass = 0;
+    std::uint32_t mPass = 0;
     std::uint64_t mRemovals = 0; // entries removed so far
     int mBatch = 0;
     std::vector<Id> mPendingRoots; // to be computed again by the next flush()
     // The working lists of compute(), kept to spare an allocation per change.
     std::vector<Id> mAffected;
     std::vector<Id> mOrder;
-    std::vector<Changed> mChanged;
+    std::vector<Tracked> mChanged;
     std::vector<double> mScratch;
     PendingRename mRename;
     // The tree validateExpression() made, for expressionStored() to take.
@@ -256,6 +293,29 @@ public:
 
     Hot& hot(const Entry& entry) { return mHot[entry.id]; }
     const Hot& hot(const Entry& entry) const { return mHot[entry.id]; }
+    Cell& cell(const Entry& entry) { return mCells[entry.id]; }
+    const Cell& cell(const Entry& entry) const { return mCells[entry.id]; }
+    ZrParameter* parameterOf(Id id) const { return mCells[id].parameter; }
+
+    // The holders of the names `id`'s expression uses, one per name.
+    std::span<Id> usesOf(Id id) {
+        Cell& state = mCells[id];
+        if (state.useCount <= Cell::kUsesInPlace)
+            return std::span<Id>(state.uses.data(), state.useCount);
+        return mEntries[id].moreUses;
+    }
+    std::span<const Id> usesOf(Id id) const { return const_cast<Store*>(this)->usesOf(id); }
+
+    // A pass number no entry is marked with. Marks are small, to keep Hot small;
+    // when the numbers run out, every mark is cleared and they start again.
+    std::uint32_t nextPass() {
+        if (++mPass == 0) {
+            for (Hot& state : mHot)
+                state.mark = 0;
+            mPass = 1;
+        }
+        return mPass;
+    }
 
     Entry* holder(const std::wstring& name) {
         if (mRename.entry) {
@@ -300,8 +360,7 @@ public:
             throw;
         }
         it->second = entry->id;
-        entry->parameter = parameter;
-        entry->serial = ++mSerial;
+        mCells[entry->id].parameter = parameter;
         claim(*entry, key(parameter->getName()), roots);
         setExpression(*entry, ZrExpression::parse(parameter->getExpression(), mBaseUnit));
         roots.push_back(entry->id);
@@ -317,11 +376,18 @@ public:
         }
         mHot.emplace_back();
         try {
+            mCells.emplace_back();
+        } catch (...) {
+            mHot.pop_back();
+            throw;
+        }
+        try {
             Entry& entry = mEntries.add();
             entry.id = static_cast<Id>(mEntries.size() - 1);
             return entry;
         } catch (...) {
             mHot.pop_back();
+            mCells.pop_back();
             throw;
         }
     }
@@ -334,6 +400,10 @@ public:
             mFree.reserve(2 * mFree.size() + 4);
         entry = std::move(blank);
         mHot[entry.id] = Hot();
+        Cell& state = mCells[entry.id];
+        const std::uint32_t generation = state.generation + 1;
+        state = Cell();
+        state.generation = generation;
         mFree.push_back(entry.id);
     }
 
@@ -362,7 +432,7 @@ public:
 
     void resolve(Referrers& referrers, Id holder, std::vector<Id>& roots) {
         for (const Link& link : referrers) {
-            mEntries[link.entry].uses[link.slot] = holder;
+            usesOf(link.entry)[link.slot] = holder;
             roots.push_back(link.entry);
         }
     }
@@ -401,8 +471,9 @@ public:
     // before anything changes, so that a failure leaves the entry as it was.
     void setExpression(Entry& entry, ZrExpression expression) {
         const auto count = static_cast<std::size_t>(expression.nameCount());
-        InPlaceList<Id> uses;
-        uses.assign(count, kNoEntry);
+        std::array<Id, Cell::kUsesInPlace> inPlace{};
+        std::vector<Id> more(count > Cell::kUsesInPlace ? count : 0, kNoEntry);
+        const std::span<Id> uses = more.empty() ? std::span<Id>(inPlace.data(), count) : more;
         std::vector<Referrers*> lists(count, nullptr);
         std::vector<std::size_t> positions(count, 0);
         if (mScratch.size() < count) // the values evaluate() hands to the widest expression
@@ -420,9 +491,12 @@ public:
             positions[i] = lists[i]->size();
             lists[i]->push_back(Link{entry.id, static_cast<std::uint32_t>(i)}); // reserved above
         }
-        entry.tree = SmallTree(expression);
+        Cell& state = cell(entry);
+        state.tree = SmallTree(expression);
+        state.uses = inPlace;
+        state.useCount = static_cast<std::uint32_t>(count);
+        entry.moreUses.swap(more);
         ZrExpression old = std::exchange(entry.expression, std::move(expression));
-        entry.uses.swap(uses);
         entry.lists.swap(lists);
         entry.positions.swap(positions);
         for (int i = 0; i < old.nameCount(); ++i)
@@ -456,17 +530,19 @@ public:
         compute();
         // A reactor may change the table while it is told, which computes again:
         // the list to tell is taken out of the way, and its room given back after.
-        std::vector<Changed> changed;
+        std::vector<Tracked> changed;
         changed.swap(mChanged);
         const std::uint64_t removals = mRemovals;
         for (std::size_t i = 0; i < changed.size(); ++i) {
+            // Telling reads the reactor list, which need not share a line with the
+            // start of the parameter.
             if (i + kAskAhead < changed.size())
-                ZrExpressionCode::prefetch(changed[i + kAskAhead].parameter);
-            const Changed& change = changed[i];
+                ZrExpressionCode::prefetch(&changed[i + kAskAhead].parameter->reactors());
+            const Tracked& change = changed[i];
             // A reactor may have removed (and deleted) a parameter still to be told.
             if (mRemovals != removals) {
-                const Entry& entry = mEntries[change.entry];
-                if (entry.parameter != change.parameter || entry.serial != change.serial)
+                const Cell& state = mCells[change.entry];
+                if (state.parameter != change.parameter || state.generation != change.generation)
                     continue;
             }
             change.parameter->notifyParameterModified();
@@ -476,9 +552,13 @@ public:
             changed.swap(mChanged);
     }
 
+    Tracked trackedOf(Id id) const {
+        return Tracked{mCells[id].parameter, mCells[id].generation, id};
+    }
+
     // Computes the pending roots and what depends on them, into mChanged.
     void compute() {
-        const std::uint64_t pass = ++mPass;
+        const std::uint32_t pass = nextPass();
         // Reach what depends on the roots. Each use of an affected entry by another
         // is one step of this walk, so the walk also counts what each one waits for.
         mAffected.clear();
@@ -511,79 +591,71 @@ public:
                 mOrder.push_back(mAffected[i]);
         for (std::size_t i = 0; i < mOrder.size(); ++i) {
             askAhead(i);
-            Entry& entry = mEntries[mOrder[i]];
-            if (evaluate(entry))
-                mChanged.push_back(Changed{entry.parameter, entry.serial, entry.id});
-            if (const Referrers* referrers = hot(entry).referrers)
+            const Id id = mOrder[i];
+            if (evaluate(id))
+                mChanged.push_back(trackedOf(id));
+            if (const Referrers* referrers = mHot[id].referrers)
                 for (const Link& link : *referrers)
                     if (--mHot[link.entry].waiting == 0)
                         mOrder.push_back(link.entry);
         }
         // What never became ready waits for itself: it lies in a loop or uses one.
         if (mOrder.size() < mAffected.size())
-            for (Id id : mAffected) {
-                Entry& entry = mEntries[id];
-                if (mHot[id].waiting > 0 &&
-                    settle(entry, Reason::Loop, -1, ZrExpressionFault::kNone))
-                    mChanged.push_back(Changed{entry.parameter, entry.serial, id});
-            }
+            for (Id id : mAffected)
+                if (mHot[id].waiting > 0 && settle(id, Reason::Loop, -1, ZrExpressionFault::kNone))
+                    mChanged.push_back(trackedOf(id));
     }
 
-    // Asks ahead for the entries after the i-th, in the order they were reached:
-    // in most tables that is the order of evaluation, and elsewhere the hint is
-    // only wasted. Entries with ids near each other are near in memory, but a
-    // pass may go through them in steps wider than the processor guesses.
+    // Asks ahead for the cell after the i-th, in the order they were reached: in
+    // most tables that is the order of evaluation, and elsewhere the hint is only
+    // wasted. Cells with ids near each other are near in memory, but a pass may
+    // go through them in steps wider than the processor guesses.
     void askAhead(std::size_t i) const {
         constexpr std::size_t kAhead = 16;
-        if (i + kAhead >= mAffected.size())
-            return;
-        const Entry& entry = mEntries[mAffected[i + kAhead]];
-        ZrExpressionCode::prefetch(&entry);
-        ZrExpressionCode::prefetch(&entry.tree.nodes.back());
-        ZrExpressionCode::prefetch(&entry.uses);
+        if (i + kAhead < mAffected.size())
+            ZrExpressionCode::prefetch(&mCells[mAffected[i + kAhead]]);
     }
 
-    // Computes `entry` from the entries it uses; true when its value or its reason
-    // for having none changed.
-    bool evaluate(Entry& entry) {
+    // Computes entry `id` from the entries it uses; true when its value or its
+    // reason for having none changed.
+    bool evaluate(Id id) {
         // A text that does not parse has no names: evaluate() says kNotParsed.
-        for (std::size_t i = 0; i < entry.uses.size(); ++i) {
-            const Id used = entry.uses[i];
-            if (used == kNoEntry)
-                return settle(entry, Reason::UnknownName, static_cast<int>(i),
+        const std::span<const Id> uses = usesOf(id);
+        for (std::size_t i = 0; i < uses.size(); ++i) {
+            if (uses[i] == kNoEntry)
+                return settle(id, Reason::UnknownName, static_cast<int>(i),
                               ZrExpressionFault::kNone);
-            if (mHot[used].reason != Reason::None)
-                return settle(entry, Reason::NoValue, static_cast<int>(i),
-                              ZrExpressionFault::kNone);
-            mScratch[i] = mHot[used].value;
+            const Cell& holder = mCells[uses[i]];
+            if (holder.reason != Reason::None)
+                return settle(id, Reason::NoValue, static_cast<int>(i), ZrExpressionFault::kNone);
+            mScratch[i] = holder.value;
         }
+        Cell& state = mCells[id];
         double value = 0.0;
         const ZrExpressionFault fault =
-            entry.tree.size > 0
-                ? ZrExpressionCode::evaluate(entry.tree.nodes.data(), entry.tree.size,
-                                             mScratch.data(), value)
-                : entry.expression.evaluate(mScratch.data(), value);
+            state.tree.size > 0 ? state.tree.evaluate(mScratch.data(), value)
+                                : mEntries[id].expression.evaluate(mScratch.data(), value);
         if (fault == ZrExpressionFault::kNotParsed)
-            return settle(entry, Reason::NotParsed, -1, ZrExpressionFault::kNone);
+            return settle(id, Reason::NotParsed, -1, ZrExpressionFault::kNone);
         if (fault != ZrExpressionFault::kNone)
-            return settle(entry, Reason::Fault, -1, fault);
-        Hot& state = hot(entry);
+            return settle(id, Reason::Fault, -1, fault);
         const bool changed = state.reason != Reason::None || state.value != value;
         state.reason = Reason::None;
         state.value = value;
-        entry.reasonName = -1;
-        state.fault = ZrExpressionFault::kNone;
+        state.reasonName = -1;
+        state.fault = 0;
         return changed;
     }
 
-    bool settle(Entry& entry, Reason reason, int name, ZrExpressionFault fault) {
-        Hot& state = hot(entry);
+    bool settle(Id id, Reason reason, int name, ZrExpressionFault fault) {
+        Cell& state = mCells[id];
+        const auto code = static_cast<std::uint8_t>(fault);
         const bool changed =
-            state.reason != reason || entry.reasonName != name || state.fault != fault;
+            state.reason != reason || state.reasonName != name || state.fault != code;
         state.reason = reason;
         state.value = 0.0;
-        entry.reasonName = name;
-        state.fault = fault;
+        state.reasonName = name;
+        state.fault = code;
         return changed;
     }
 
@@ -596,16 +668,16 @@ public:
     std::wstring loopThrough(const Entry& entry, const std::vector<const Entry*>& targets) {
         if (std::find(targets.begin(), targets.end(), &entry) != targets.end())
             return nameOf(entry) + L" \u2192 " + nameOf(entry);
-        const std::uint64_t wanted = ++mPass;
+        const std::uint32_t wanted = nextPass();
         for (const Entry* target : targets)
             hot(*target).mark = wanted;
-        const std::uint64_t seen = ++mPass;
+        const std::uint32_t seen = nextPass();
         std::vector<std::pair<const Entry*, std::size_t>> reached{{&entry, 0}};
         hot(entry).mark = seen;
         for (std::size_t i = 0; i < reached.size(); ++i) {
             const Entry* found = nullptr;
             forEachReferrer(*reached[i].first, [&](const Entry& referrer) {
-                std::uint64_t& mark = hot(referrer).mark;
+                std::uint32_t& mark = hot(referrer).mark;
                 if (found || mark == seen)
                     return;
                 if (mark == wanted)
@@ -630,8 +702,8 @@ public:
         while (at && seen.insert(at).second) {
             path += (path.empty() ? L"" : L" \u2192 ") + at->name;
             const Entry* next = nullptr;
-            for (Id used : at->uses)
-                if (used != kNoEntry && mHot[used].reason == Reason::Loop) {
+            for (Id used : usesOf(at->id))
+                if (used != kNoEntry && mCells[used].reason == Reason::Loop) {
                     next = &mEntries[used];
                     break;
                 }
@@ -643,19 +715,20 @@ public:
     }
 
     std::wstring reasonText(const Entry& entry) const {
-        switch (hot(entry).reason) {
+        switch (cell(entry).reason) {
         case Reason::None:
             return std::wstring();
         case Reason::NotParsed:
             return parseError(entry.expression);
         case Reason::UnknownName:
-            return L"no parameter is named " + quoted(key(entry.expression.name(entry.reasonName)));
+            return L"no parameter is named " +
+                   quoted(key(entry.expression.name(cell(entry).reasonName)));
         case Reason::NoValue:
-            return quoted(key(entry.expression.name(entry.reasonName))) + L" has no value";
+            return quoted(key(entry.expression.name(cell(entry).reasonName))) + L" has no value";
         case Reason::Loop:
             return L"loop: " + loopPath(entry);
         case Reason::Fault:
-            return key(ZrExpressionFaultText(hot(entry).fault));
+            return key(ZrExpressionFaultText(static_cast<ZrExpressionFault>(cell(entry).fault)));
         }
         return std::wstring();
     }
@@ -676,7 +749,7 @@ public:
                 return Zrk::statusInvalidInput;
             }
             used.push_back(found);
-            computable = computable && hot(*found).reason == Reason::None;
+            computable = computable && cell(*found).reason == Reason::None;
         }
         if (entry && !used.empty()) {
             const std::wstring loop = loopThrough(*entry, used);
@@ -690,7 +763,7 @@ public:
             return Zrk::statusOk;
         std::vector<double> values;
         for (const Entry* found : used)
-            values.push_back(hot(*found).value);
+            values.push_back(cell(*found).value);
         double value = 0.0;
         const ZrExpressionFault fault = expression.evaluate(values.data(), value);
         if (fault != ZrExpressionFault::kNone) {
@@ -720,7 +793,7 @@ public:
             return Zrk::statusInvalidInput;
         }
         auto it = mHolders.find(name);
-        if (it != mHolders.end() && mEntries[it->second].parameter != parameter) {
+        if (it != mHolders.end() && parameterOf(it->second) != parameter) {
             message = quoted(name) + L" is taken by another parameter.";
             return Zrk::statusInvalidInput;
         }
@@ -736,7 +809,7 @@ public:
             return Zrk::statusOk;
         std::vector<ZrParameter*> referrers;
         for (const Link& link : *links)
-            referrers.push_back(mEntries[link.entry].parameter);
+            referrers.push_back(parameterOf(link.entry));
         struct Pending {
             PendingRename& rename;
             ~Pending() { rename = PendingRename(); }
@@ -809,11 +882,10 @@ void ZrExpressionTable::nameStored(ZrParameter* parameter) {
     const std::wstring newName = key(parameter->getName());
     if (oldName != newName) {
         // Who refers to the old name, taken before the name changes hands.
-        std::vector<std::pair<ZrParameter*, std::uint64_t>> referrers;
+        std::vector<Store::Tracked> referrers;
         if (const Store::Referrers* links = store.hot(entry).referrers)
             for (const Store::Link& link : *links)
-                referrers.emplace_back(store.mEntries[link.entry].parameter,
-                                       store.mEntries[link.entry].serial);
+                referrers.push_back(store.trackedOf(link.entry));
         store.release(entry, roots);
         store.claim(entry, newName, roots);
         // The rewrites leave every value as it was: compute once, after all of them.
@@ -822,10 +894,12 @@ void ZrExpressionTable::nameStored(ZrParameter* parameter) {
             ~Batch() { --depth; }
         } batch{++store.mBatch};
         const ZrString oldText(oldName.c_str());
-        for (const auto& [referrer, serial] : referrers) {
-            const Store::Entry* current = store.find(referrer);
-            if (current && current->serial == serial)
-                referrer->setExpression(current->expression.renamed(oldText, parameter->getName()));
+        for (const Store::Tracked& referrer : referrers) {
+            const Store::Entry* current = store.find(referrer.parameter);
+            if (current && current->id == referrer.entry &&
+                store.mCells[current->id].generation == referrer.generation)
+                referrer.parameter->setExpression(
+                    current->expression.renamed(oldText, parameter->getName()));
         }
     }
     store.flush();
@@ -864,7 +938,7 @@ void ZrExpressionTable::remove(const ZrArray<ZrParameter*>& parameters) {
     }
     // No entry is made meanwhile, so a free id is one of the gone ones.
     std::erase_if(store.mPendingRoots,
-                  [&](Store::Id id) { return store.mEntries[id].parameter == nullptr; });
+                  [&](Store::Id id) { return store.parameterOf(id) == nullptr; });
     store.flush();
 }
 
@@ -879,7 +953,7 @@ Zrk::ErrorStatus ZrExpressionTable::checkDeletion(const ZrArray<ZrParameter*>& l
             continue;
         for (const Store::Link& link : *links) {
             const Store::Entry& referrer = mpStore->mEntries[link.entry];
-            if (!gone.count(referrer.parameter)) {
+            if (!gone.count(mpStore->parameterOf(referrer.id))) {
                 message =
                     (quoted(referrer.name) + L" still uses " + quoted(entry->name) + L".").c_str();
                 return Zrk::statusInvalidInput;
@@ -891,7 +965,7 @@ Zrk::ErrorStatus ZrExpressionTable::checkDeletion(const ZrArray<ZrParameter*>& l
 
 ZrParameter* ZrExpressionTable::find(const ZrString& name) const {
     auto it = mpStore->mHolders.find(key(name));
-    return it == mpStore->mHolders.end() ? nullptr : mpStore->mEntries[it->second].parameter;
+    return it == mpStore->mHolders.end() ? nullptr : mpStore->parameterOf(it->second);
 }
 
 void ZrExpressionTable::getReferrers(const ZrParameter* parameter,
@@ -901,14 +975,14 @@ void ZrExpressionTable::getReferrers(const ZrParameter* parameter,
     const Store::Referrers* links = entry ? mpStore->hot(*entry).referrers : nullptr;
     if (links)
         for (const Store::Link& link : *links)
-            referrers.append(mpStore->mEntries[link.entry].parameter);
+            referrers.append(mpStore->parameterOf(link.entry));
 }
 
 bool ZrExpressionTable::value(const ZrParameter* parameter, double& value) const {
     const Store::Entry* entry = mpStore->find(parameter);
-    if (!entry || mpStore->hot(*entry).reason != Reason::None)
+    if (!entry || mpStore->cell(*entry).reason != Reason::None)
         return false;
-    value = mpStore->hot(*entry).value;
+    value = mpStore->cell(*entry).value;
     return true;
 }
 
