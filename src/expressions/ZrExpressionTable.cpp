@@ -105,65 +105,47 @@ public:
         Id entry;
         std::uint32_t slot;
     };
-    // A short list whose first two items sit in place, so that a pass reads them
-    // with their owner and not from a block of their own; a longer one is held
-    // whole in a vector. Most names have one or two referrers and most
-    // expressions use one or two names.
-    template <typename Item> class InPlaceList {
+    // Who refers to one name. The first two links sit in place, so that a pass
+    // reads them with the list and not from a block of their own; a longer list
+    // is held whole in a buffer of its own, kept once made. 32 bytes, aligned: two
+    // lists to a cache line and none across two. Most names have one or two
+    // referrers.
+    class alignas(32) Referrers {
     public:
         std::size_t size() const { return mSize; }
         bool empty() const { return mSize == 0; }
-        const Item* begin() const { return data(); }
-        const Item* end() const { return data() + mSize; }
-        Item& operator[](std::size_t index) { return data()[index]; }
-        const Item& operator[](std::size_t index) const { return data()[index]; }
-        Item& back() { return data()[mSize - 1]; }
+        const Link* begin() const { return data(); }
+        const Link* end() const { return data() + mSize; }
+        Link& operator[](std::size_t index) { return data()[index]; }
+        Link& back() { return data()[mSize - 1]; }
 
-        // `count` copies of `item`.
-        void assign(std::size_t count, const Item& item) {
-            if (count > kInPlace)
-                mMore.assign(count, item);
-            else
-                mMore.clear();
-            std::fill_n(mInPlace.begin(), std::min(count, kInPlace), item);
-            mSize = count;
-        }
-        void swap(InPlaceList& other) noexcept {
-            std::swap(mInPlace, other.mInPlace);
-            mMore.swap(other.mMore);
-            std::swap(mSize, other.mSize);
-        }
-        // Makes room for one more item, so that the next push_back() cannot fail.
+        // Makes room for one more link, so that the next push_back() cannot fail.
         void reserveOne() {
-            if (mMore.empty() ? mSize == kInPlace : mMore.size() == mMore.capacity())
-                mMore.reserve(2 * mSize + 4);
-        }
-        void push_back(const Item& item) {
-            if (mMore.empty() && mSize < kInPlace) {
-                mInPlace[mSize++] = item;
+            if (mSize < (mMore ? mCapacity : kInPlace))
                 return;
-            }
-            if (mMore.empty())
-                mMore.assign(mInPlace.begin(), mInPlace.end());
-            mMore.push_back(item);
-            ++mSize;
+            const auto capacity = static_cast<std::uint32_t>(2 * mSize + 4);
+            auto more = std::make_unique<Link[]>(capacity);
+            std::copy_n(data(), mSize, more.get());
+            mMore = std::move(more);
+            mCapacity = capacity;
         }
-        void pop_back() {
-            if (!mMore.empty())
-                mMore.pop_back();
-            --mSize;
+        void push_back(const Link& link) {
+            reserveOne();
+            data()[mSize++] = link;
         }
+        void pop_back() { --mSize; }
 
     private:
         static constexpr std::size_t kInPlace = 2;
-        // The items are in place while mMore is empty, otherwise all in mMore.
-        Item* data() { return mMore.empty() ? mInPlace.data() : mMore.data(); }
-        const Item* data() const { return mMore.empty() ? mInPlace.data() : mMore.data(); }
-        std::array<Item, kInPlace> mInPlace{};
-        std::vector<Item> mMore;
-        std::size_t mSize = 0;
+        // The links are in place until mMore is made, then all in mMore.
+        Link* data() { return mMore ? mMore.get() : mInPlace.data(); }
+        const Link* data() const { return mMore ? mMore.get() : mInPlace.data(); }
+        std::array<Link, kInPlace> mInPlace{};
+        std::unique_ptr<Link[]> mMore;
+        std::uint32_t mSize = 0;
+        std::uint32_t mCapacity = 0; // of mMore
     };
-    using Referrers = InPlaceList<Link>;
+    static_assert(sizeof(Referrers) == 32);
     using EntrySet = std::unordered_set<const void*, ZrExpressionCode::PointerHash>;
 
     // What the walk of a change reads and writes for every entry it reaches: apart
