@@ -110,6 +110,9 @@ public:
     // is held whole in a buffer of its own, kept once made. 32 bytes, aligned: two
     // lists to a cache line and none across two. Most names have one or two
     // referrers.
+    // A referrer list's index in mLists.
+    using ListId = std::uint32_t;
+    static constexpr ListId kNoList = UINT32_MAX;
     class alignas(32) Referrers {
     public:
         std::size_t size() const { return mSize; }
@@ -152,9 +155,9 @@ public:
     // from the rest and small, since the walk reaches each affected entry twice,
     // once to count what it waits for and once to compute it.
     struct Hot {
-        Referrers* referrers = nullptr; // who refers to the entry's name, while it holds it
-        std::uint32_t mark = 0;         // the pass that last reached this entry
-        int waiting = 0;                // the affected entries it uses that are not computed yet
+        std::uint64_t mark = 0; // the pass that last reached this entry
+        ListId list = kNoList;  // who refers to the entry's name, while it holds it
+        int waiting = 0;        // the affected entries it uses that are not computed yet
     };
 
     // A tree that parsed and is small, kept in the entry's cell in few bytes: up to
@@ -245,12 +248,12 @@ public:
     std::vector<Id> mFree;
     std::unordered_map<const ZrParameter*, Id, ZrExpressionCode::PointerHash> mIds;
     std::unordered_map<std::wstring, Id, ZrExpressionCode::TextHash> mHolders;
-    std::unordered_map<std::wstring, Referrers*, ZrExpressionCode::TextHash> mReferrers;
+    std::unordered_map<std::wstring, ListId, ZrExpressionCode::TextHash> mReferrers;
     // The lists of mReferrers side by side, in the order they were made; a pruned
     // one is kept spare for the next name.
     Blocks<Referrers> mLists;
-    std::vector<Referrers*> mSpareLists;
-    std::uint32_t mPass = 0;
+    std::vector<ListId> mSpareLists;
+    std::uint64_t mPass = 0;
     std::uint64_t mRemovals = 0; // entries removed so far
     int mBatch = 0;
     std::vector<Id> mPendingRoots; // to be computed again by the next flush()
@@ -288,16 +291,12 @@ public:
     }
     std::span<const Id> usesOf(Id id) const { return const_cast<Store*>(this)->usesOf(id); }
 
-    // A pass number no entry is marked with. Marks are small, to keep Hot small;
-    // when the numbers run out, every mark is cleared and they start again.
-    std::uint32_t nextPass() {
-        if (++mPass == 0) {
-            for (Hot& state : mHot)
-                state.mark = 0;
-            mPass = 1;
-        }
-        return mPass;
+    // Who refers to the name entry `id` holds; null when it holds none.
+    Referrers* referrersOf(Id id) {
+        const ListId list = mHot[id].list;
+        return list == kNoList ? nullptr : &mLists[list];
     }
+    const Referrers* referrersOf(Id id) const { return const_cast<Store*>(this)->referrersOf(id); }
 
     Entry* holder(const std::wstring& name) {
         if (mRename.entry) {
@@ -317,13 +316,13 @@ public:
     // Calls `visit` for each entry that refers to `entry`'s name, with a pending
     // rename counted as done.
     template <typename Visit> void forEachReferrer(const Entry& entry, Visit&& visit) {
-        if (const Referrers* referrers = hot(entry).referrers)
+        if (const Referrers* referrers = referrersOf(entry.id))
             for (const Link& link : *referrers)
                 visit(mEntries[link.entry]);
         if (&entry == mRename.entry) {
             auto it = mReferrers.find(mRename.newName);
             if (it != mReferrers.end())
-                for (const Link& link : *it->second)
+                for (const Link& link : mLists[it->second])
                     visit(mEntries[link.entry]);
         }
     }
@@ -395,20 +394,20 @@ public:
         entry.name = std::move(name);
         if (entry.name.empty() || mHolders.count(entry.name))
             return;
-        Referrers& referrers = listOf(entry.name);
+        const ListId list = listOf(entry.name);
         mHolders.emplace(entry.name, entry.id);
-        hot(entry).referrers = &referrers;
-        resolve(referrers, entry.id, roots);
+        hot(entry).list = list;
+        resolve(mLists[list], entry.id, roots);
     }
 
     // `entry` gives up its name; the entries that referred to it lose their value.
     void release(Entry& entry, std::vector<Id>& roots) {
         Hot& state = hot(entry);
-        if (!state.referrers)
+        if (state.list == kNoList)
             return;
         mHolders.erase(entry.name);
-        resolve(*state.referrers, kNoEntry, roots);
-        state.referrers = nullptr;
+        resolve(mLists[state.list], kNoEntry, roots);
+        state.list = kNoList;
         prune(entry.name);
     }
 
@@ -422,22 +421,23 @@ public:
     // Forgets the list of `name` when nobody refers to it and nobody holds it.
     void prune(const std::wstring& name) {
         auto it = mReferrers.find(name);
-        if (it == mReferrers.end() || !it->second->empty() || mHolders.count(name))
+        if (it == mReferrers.end() || !mLists[it->second].empty() || mHolders.count(name))
             return;
         mSpareLists.push_back(it->second); // within the room listOf() made
         mReferrers.erase(it);
     }
 
     // The list of who refers to `name`, made when there is none.
-    Referrers& listOf(const std::wstring& name) {
-        auto [it, added] = mReferrers.try_emplace(name, nullptr);
+    ListId listOf(const std::wstring& name) {
+        auto [it, added] = mReferrers.try_emplace(name, kNoList);
         if (!added)
-            return *it->second;
+            return it->second;
         try {
             if (mSpareLists.capacity() < mLists.size() + 1)
                 mSpareLists.reserve(2 * mLists.size() + 4);
             if (mSpareLists.empty()) {
-                it->second = &mLists.add();
+                mLists.add();
+                it->second = static_cast<ListId>(mLists.size() - 1);
             } else {
                 it->second = mSpareLists.back();
                 mSpareLists.pop_back();
@@ -446,7 +446,7 @@ public:
             mReferrers.erase(it);
             throw;
         }
-        return *it->second;
+        return it->second;
     }
 
     // Replaces the expression and its links. Whatever may fail to allocate is done
@@ -462,7 +462,7 @@ public:
             mScratch.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::wstring name = key(expression.name(static_cast<int>(i)));
-            lists[i] = &listOf(name);
+            lists[i] = &mLists[listOf(name)];
             Referrers& list = *lists[i];
             list.reserveOne();
             auto holder = mHolders.find(name);
@@ -540,7 +540,7 @@ public:
 
     // Computes the pending roots and what depends on them, into mChanged.
     void compute() {
-        const std::uint32_t pass = nextPass();
+        const std::uint64_t pass = ++mPass;
         // Reach what depends on the roots. Each use of an affected entry by another
         // is one step of this walk, so the walk also counts what each one waits for.
         mAffected.clear();
@@ -556,7 +556,7 @@ public:
             reach(root);
         const std::size_t rootCount = mAffected.size();
         for (std::size_t i = 0; i < mAffected.size(); ++i)
-            if (const Referrers* referrers = mHot[mAffected[i]].referrers)
+            if (const Referrers* referrers = referrersOf(mAffected[i]))
                 for (const Link& link : *referrers) {
                     reach(link.entry);
                     ++mHot[link.entry].waiting;
@@ -576,7 +576,7 @@ public:
             const Id id = mOrder[i];
             if (evaluate(id))
                 mChanged.push_back(trackedOf(id));
-            if (const Referrers* referrers = mHot[id].referrers)
+            if (const Referrers* referrers = referrersOf(id))
                 for (const Link& link : *referrers)
                     if (--mHot[link.entry].waiting == 0)
                         mOrder.push_back(link.entry);
@@ -650,16 +650,16 @@ public:
     std::wstring loopThrough(const Entry& entry, const std::vector<const Entry*>& targets) {
         if (std::find(targets.begin(), targets.end(), &entry) != targets.end())
             return nameOf(entry) + L" \u2192 " + nameOf(entry);
-        const std::uint32_t wanted = nextPass();
+        const std::uint64_t wanted = ++mPass;
         for (const Entry* target : targets)
             hot(*target).mark = wanted;
-        const std::uint32_t seen = nextPass();
+        const std::uint64_t seen = ++mPass;
         std::vector<std::pair<const Entry*, std::size_t>> reached{{&entry, 0}};
         hot(entry).mark = seen;
         for (std::size_t i = 0; i < reached.size(); ++i) {
             const Entry* found = nullptr;
             forEachReferrer(*reached[i].first, [&](const Entry& referrer) {
-                std::uint32_t& mark = hot(referrer).mark;
+                std::uint64_t& mark = hot(referrer).mark;
                 if (found || mark == seen)
                     return;
                 if (mark == wanted)
@@ -786,7 +786,7 @@ public:
     // expression rewritten for `newName`, as if the rename had happened.
     Zrk::ErrorStatus checkRewrites(Entry& entry, const std::wstring& newName,
                                    std::wstring& message) {
-        const Referrers* links = hot(entry).referrers;
+        const Referrers* links = referrersOf(entry.id);
         if (!links || links->empty())
             return Zrk::statusOk;
         std::vector<ZrParameter*> referrers;
@@ -865,7 +865,7 @@ void ZrExpressionTable::nameStored(ZrParameter* parameter) {
     if (oldName != newName) {
         // Who refers to the old name, taken before the name changes hands.
         std::vector<Store::Tracked> referrers;
-        if (const Store::Referrers* links = store.hot(entry).referrers)
+        if (const Store::Referrers* links = store.referrersOf(entry.id))
             for (const Store::Link& link : *links)
                 referrers.push_back(store.trackedOf(link.entry));
         store.release(entry, roots);
@@ -930,7 +930,7 @@ Zrk::ErrorStatus ZrExpressionTable::checkDeletion(const ZrArray<ZrParameter*>& l
         leaving.begin(), leaving.end());
     for (const ZrParameter* parameter : leaving) {
         const Store::Entry* entry = mpStore->find(parameter);
-        const Store::Referrers* links = entry ? mpStore->hot(*entry).referrers : nullptr;
+        const Store::Referrers* links = entry ? mpStore->referrersOf(entry->id) : nullptr;
         if (!links)
             continue;
         for (const Store::Link& link : *links) {
@@ -954,7 +954,7 @@ void ZrExpressionTable::getReferrers(const ZrParameter* parameter,
                                      ZrArray<ZrParameter*>& referrers) const {
     referrers.setLogicalLength(0);
     const Store::Entry* entry = mpStore->find(parameter);
-    const Store::Referrers* links = entry ? mpStore->hot(*entry).referrers : nullptr;
+    const Store::Referrers* links = entry ? mpStore->referrersOf(entry->id) : nullptr;
     if (links)
         for (const Store::Link& link : *links)
             referrers.append(mpStore->parameterOf(link.entry));
