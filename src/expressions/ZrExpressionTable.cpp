@@ -219,9 +219,9 @@ public:
     struct Entry {
         Id id = kNoEntry;
         ZrExpression expression;
-        std::vector<Id> moreUses; // per name of the expression: its holder, beyond kUsesInPlace
-        std::wstring name;        // the name the table knows; it holds it unless another did first
-        std::vector<Referrers*> lists;      // per name: the list of who refers to it
+        std::vector<Id> moreUses;  // per name of the expression: its holder, beyond kUsesInPlace
+        std::wstring name;         // the name the table knows; it holds it unless another did first
+        std::vector<ListId> lists; // per name: the list of who refers to it
         std::vector<std::size_t> positions; // per name: this entry's place in that list
     };
 
@@ -250,8 +250,8 @@ public:
     std::unordered_map<std::wstring, Id, ZrExpressionCode::TextHash> mHolders;
     std::unordered_map<std::wstring, ListId, ZrExpressionCode::TextHash> mReferrers;
     // The lists of mReferrers side by side, in the order they were made; a pruned
-    // one is kept spare for the next name.
-    Blocks<Referrers> mLists;
+    // one is kept spare for the next name. Named by index, so they may move.
+    std::vector<Referrers> mLists;
     std::vector<ListId> mSpareLists;
     std::uint64_t mPass = 0;
     std::uint64_t mRemovals = 0; // entries removed so far
@@ -436,7 +436,7 @@ public:
             if (mSpareLists.capacity() < mLists.size() + 1)
                 mSpareLists.reserve(2 * mLists.size() + 4);
             if (mSpareLists.empty()) {
-                mLists.add();
+                mLists.emplace_back();
                 it->second = static_cast<ListId>(mLists.size() - 1);
             } else {
                 it->second = mSpareLists.back();
@@ -456,22 +456,22 @@ public:
         std::array<Id, Cell::kUsesInPlace> inPlace{};
         std::vector<Id> more(count > Cell::kUsesInPlace ? count : 0, kNoEntry);
         const std::span<Id> uses = more.empty() ? std::span<Id>(inPlace.data(), count) : more;
-        std::vector<Referrers*> lists(count, nullptr);
+        std::vector<ListId> lists(count, kNoList);
         std::vector<std::size_t> positions(count, 0);
         if (mScratch.size() < count) // the values evaluate() hands to the widest expression
             mScratch.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::wstring name = key(expression.name(static_cast<int>(i)));
-            lists[i] = &mLists[listOf(name)];
-            Referrers& list = *lists[i];
-            list.reserveOne();
+            lists[i] = listOf(name);
+            mLists[lists[i]].reserveOne();
             auto holder = mHolders.find(name);
             uses[i] = holder == mHolders.end() ? kNoEntry : holder->second;
         }
         unlink(entry);
         for (std::size_t i = 0; i < count; ++i) {
-            positions[i] = lists[i]->size();
-            lists[i]->push_back(Link{entry.id, static_cast<std::uint32_t>(i)}); // reserved above
+            positions[i] = mLists[lists[i]].size();
+            mLists[lists[i]].push_back(
+                Link{entry.id, static_cast<std::uint32_t>(i)}); // reserved above
         }
         Cell& state = cell(entry);
         state.tree = SmallTree(expression);
@@ -489,7 +489,7 @@ public:
     // but for the entry that moves into the place.
     void unlink(Entry& entry) {
         for (std::size_t i = 0; i < entry.lists.size(); ++i) {
-            Referrers& list = *entry.lists[i];
+            Referrers& list = mLists[entry.lists[i]];
             const std::size_t at = entry.positions[i];
             list[at] = list.back();
             mEntries[list[at].entry].positions[list[at].slot] = at;
