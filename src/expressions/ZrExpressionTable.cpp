@@ -1,16 +1,20 @@
 // ZrExpressionTable.cpp - the expressions, references and values of one collection.
 //
-// Each parameter has an entry under a dense id: its name, its parsed expression
-// (a small tree also copied into the entry), for each name the expression uses
-// the id of the entry that holds it, and its value or the reason it has none.
-// What every pass reads of an entry (value, reason, pass mark, count of what it
-// waits for, its referrers) lies in one array by id. Who refers to a name is kept
-// in one list per name, which the entry holding the name points to, so that a
-// change walks its dependents without looking anything up. A change marks the
-// entries it affects, counts for each how many of the entries it uses are
-// affected too, and computes them in that order (Kahn's algorithm); what is left
-// over lies in or behind a loop. The working lists of a pass are kept from one
-// change to the next, so that a change allocates nothing per affected entry.
+// Each parameter has an entry under a dense id: its name, its parsed expression,
+// for each name the expression uses the id of the entry that holds it, and its
+// value or the reason it has none. A change walks each affected entry twice, and
+// under other programs' load the caches hold little from one walk to the next, so
+// what the walks read is split by how often it is read: per id, 16 bytes for the
+// walk that finds the affected entries (pass mark, count of what the entry waits
+// for, its referrers) and one cache line for computing it (value, reason, a
+// compact copy of a small tree, the holders of up to two names, the parameter to
+// tell); the rest of the entry is read by changes and checks alone. Who refers
+// to a name is kept in one list per name, which the entry holding the name points
+// to, so that a change walks its dependents without looking anything up. A change
+// marks the entries it affects, counts for each how many of the entries it uses
+// are affected too, and computes them in that order (Kahn's algorithm); what is
+// left over lies in or behind a loop. The working lists of a pass are kept from
+// one change to the next, so that a change allocates nothing per affected entry.
 #include <zrparameter/expressions/ZrExpressionTable.h>
 
 #include <zrparameter/model/ZrParameter.h>
@@ -23,6 +27,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -100,114 +105,131 @@ public:
         Id entry;
         std::uint32_t slot;
     };
-    // A short list whose first two items sit in place, so that a pass reads them
-    // with their owner and not from a block of their own; a longer one is held
-    // whole in a vector. Most names have one or two referrers and most
-    // expressions use one or two names.
-    template <typename Item> class InPlaceList {
+    // Who refers to one name. The first two links sit in place, so that a pass
+    // reads them with the list and not from a block of their own; a longer list
+    // is held whole in a buffer of its own, kept once made. 32 bytes, aligned: two
+    // lists to a cache line and none across two. Most names have one or two
+    // referrers.
+    // A referrer list's index in mLists.
+    using ListId = std::uint32_t;
+    static constexpr ListId kNoList = UINT32_MAX;
+    class alignas(32) Referrers {
     public:
         std::size_t size() const { return mSize; }
         bool empty() const { return mSize == 0; }
-        const Item* begin() const { return data(); }
-        const Item* end() const { return data() + mSize; }
-        Item& operator[](std::size_t index) { return data()[index]; }
-        const Item& operator[](std::size_t index) const { return data()[index]; }
-        Item& back() { return data()[mSize - 1]; }
+        const Link* begin() const { return data(); }
+        const Link* end() const { return data() + mSize; }
+        Link& operator[](std::size_t index) { return data()[index]; }
+        Link& back() { return data()[mSize - 1]; }
 
-        // `count` copies of `item`.
-        void assign(std::size_t count, const Item& item) {
-            if (count > kInPlace)
-                mMore.assign(count, item);
-            else
-                mMore.clear();
-            std::fill_n(mInPlace.begin(), std::min(count, kInPlace), item);
-            mSize = count;
-        }
-        void swap(InPlaceList& other) noexcept {
-            std::swap(mInPlace, other.mInPlace);
-            mMore.swap(other.mMore);
-            std::swap(mSize, other.mSize);
-        }
-        // Makes room for one more item, so that the next push_back() cannot fail.
+        // Makes room for one more link, so that the next push_back() cannot fail.
         void reserveOne() {
-            if (mMore.empty() ? mSize == kInPlace : mMore.size() == mMore.capacity())
-                mMore.reserve(2 * mSize + 4);
-        }
-        void push_back(const Item& item) {
-            if (mMore.empty() && mSize < kInPlace) {
-                mInPlace[mSize++] = item;
+            if (mSize < (mMore ? mCapacity : kInPlace))
                 return;
-            }
-            if (mMore.empty())
-                mMore.assign(mInPlace.begin(), mInPlace.end());
-            mMore.push_back(item);
-            ++mSize;
+            const auto capacity = static_cast<std::uint32_t>(2 * mSize + 4);
+            auto more = std::make_unique<Link[]>(capacity);
+            std::copy_n(data(), mSize, more.get());
+            mMore = std::move(more);
+            mCapacity = capacity;
         }
-        void pop_back() {
-            if (!mMore.empty())
-                mMore.pop_back();
-            --mSize;
+        void push_back(const Link& link) {
+            reserveOne();
+            data()[mSize++] = link;
         }
+        void pop_back() { --mSize; }
 
     private:
         static constexpr std::size_t kInPlace = 2;
-        // The items are in place while mMore is empty, otherwise all in mMore.
-        Item* data() { return mMore.empty() ? mInPlace.data() : mMore.data(); }
-        const Item* data() const { return mMore.empty() ? mInPlace.data() : mMore.data(); }
-        std::array<Item, kInPlace> mInPlace{};
-        std::vector<Item> mMore;
-        std::size_t mSize = 0;
+        // The links are in place until mMore is made, then all in mMore.
+        Link* data() { return mMore ? mMore.get() : mInPlace.data(); }
+        const Link* data() const { return mMore ? mMore.get() : mInPlace.data(); }
+        std::array<Link, kInPlace> mInPlace{};
+        std::unique_ptr<Link[]> mMore;
+        std::uint32_t mSize = 0;
+        std::uint32_t mCapacity = 0; // of mMore
     };
-    using Referrers = InPlaceList<Link>;
+    static_assert(sizeof(Referrers) == 32);
     using EntrySet = std::unordered_set<const void*, ZrExpressionCode::PointerHash>;
 
-    // What a pass reads and writes for every entry it reaches, kept apart from the
-    // rest in one array, so that a pass over many entries reads memory in order.
+    // What the walk of a change reads and writes for every entry it reaches: apart
+    // from the rest and small, since the walk reaches each affected entry twice,
+    // once to count what it waits for and once to compute it.
     struct Hot {
-        double value = 0.0;
-        std::uint64_t mark = 0;         // the pass that last reached this entry
-        Referrers* referrers = nullptr; // who refers to the entry's name, while it holds it
-        int waiting = 0;                // the affected entries it uses that are not computed yet
-        Reason reason = Reason::NotParsed;
-        ZrExpressionFault fault = ZrExpressionFault::kNone;
+        std::uint64_t mark = 0; // the pass that last reached this entry
+        ListId list = kNoList;  // who refers to the entry's name, while it holds it
+        int waiting = 0;        // the affected entries it uses that are not computed yet
     };
 
-    // The nodes of a tree that parsed and is small, kept with the entry: a pass
-    // evaluates most trees without reading them from blocks of their own.
+    // A tree that parsed and is small, kept in the entry's cell in few bytes: up to
+    // four nodes, at most one of them a number (`a + 1`, `a * b`, `-a`, `2 * a - b`
+    // is not one). A pass evaluates most trees without reading them from blocks of
+    // their own.
     struct SmallTree {
-        static constexpr std::size_t kMaxNodes = 3; // `a + 1`, `a * b`, `-a`
-        std::array<ZrExpressionCode::Node, kMaxNodes> nodes{};
-        std::uint32_t size = 0; // 0: not kept; the expression is evaluated itself
+        static constexpr std::size_t kMaxNodes = 4;
+        double number = 0.0;
+        std::array<ZrExpressionCode::Op, kMaxNodes> ops{};
+        std::array<std::uint8_t, kMaxNodes> names{}; // the name of each Name node
+        std::uint8_t size = 0; // 0: not kept; the expression is evaluated itself
 
         SmallTree() = default;
         explicit SmallTree(const ZrExpression& expression) {
             const ZrExpressionCode::Code* code = ZrExpressionAccess::code(expression);
-            if (code && code->valid && code->nodes.size() <= kMaxNodes) {
-                std::copy(code->nodes.begin(), code->nodes.end(), nodes.begin());
-                size = static_cast<std::uint32_t>(code->nodes.size());
+            if (!code || !code->valid || code->nodes.size() > kMaxNodes)
+                return;
+            int numbers = 0;
+            for (std::size_t i = 0; i < code->nodes.size(); ++i) {
+                const ZrExpressionCode::Node& node = code->nodes[i];
+                ops[i] = node.op;
+                if (node.op == ZrExpressionCode::Op::Number) {
+                    number = node.number;
+                    ++numbers;
+                }
+                names[i] = static_cast<std::uint8_t>(node.arg); // fewer names than nodes
             }
+            if (numbers <= 1)
+                size = static_cast<std::uint8_t>(code->nodes.size());
+        }
+
+        ZrExpressionFault evaluate(const double* values, double& result) const {
+            std::array<ZrExpressionCode::Node, kMaxNodes> nodes;
+            for (std::size_t i = 0; i < size; ++i)
+                nodes[i] = ZrExpressionCode::Node{ops[i], names[i], number};
+            return ZrExpressionCode::evaluate(nodes.data(), size, values, result);
         }
     };
 
-    // What evaluate() reads comes first, to share a cache line.
-    // Aligned, so that those fields take two cache lines and not three.
-    struct alignas(64) Entry {
-        Id id = kNoEntry;
-        int reasonName = -1;              // the name that UnknownName and NoValue are about
+    // What computing an entry reads and writes, in one cache line by id: its value
+    // or the reason it has none, its small tree, the holders of the names it uses
+    // (in place for up to two) and the parameter to tell.
+    struct alignas(64) Cell {
+        static constexpr std::size_t kUsesInPlace = 2;
+        double value = 0.0;
         ZrParameter* parameter = nullptr; // null while the id is free
-        std::uint64_t serial = 0;
+        SmallTree tree;
+        std::array<Id, kUsesInPlace> uses{}; // while useCount fits, else Entry::moreUses
+        std::uint32_t useCount = 0;          // the names of the expression
+        std::uint32_t generation = 0;        // counts the parameters this id has had
+        int reasonName = -1;                 // the name that UnknownName and NoValue are about
+        Reason reason = Reason::NotParsed;
+        std::uint8_t fault = 0; // the ZrExpressionFault of Reason::Fault, in a byte
+    };
+    static_assert(sizeof(Cell) == 64);
+
+    // The rest of an entry, which changes and checks read.
+    struct Entry {
+        Id id = kNoEntry;
         ZrExpression expression;
-        SmallTree tree;       // a copy of a small parsed tree, read where the entry is
-        InPlaceList<Id> uses; // per name of the expression: its holder
-        std::wstring name;    // the name the table knows; it holds it unless another did first
-        std::vector<Referrers*> lists;      // per name: the list of who refers to it
+        std::vector<Id> moreUses;  // per name of the expression: its holder, beyond kUsesInPlace
+        std::wstring name;         // the name the table knows; it holds it unless another did first
+        std::vector<ListId> lists; // per name: the list of who refers to it
         std::vector<std::size_t> positions; // per name: this entry's place in that list
     };
 
-    // A change of one value, to be told once the pass is over.
-    struct Changed {
+    // A parameter and the entry that tracks it, to tell later whether it still does:
+    // a removed entry's id may be given to another parameter meanwhile.
+    struct Tracked {
         ZrParameter* parameter;
-        std::uint64_t serial;
+        std::uint32_t generation;
         Id entry;
     };
 
@@ -222,15 +244,15 @@ public:
     ZrLengthUnit mBaseUnit;
     Blocks<Entry> mEntries;
     std::vector<Hot> mHot;
+    std::vector<Cell> mCells;
     std::vector<Id> mFree;
     std::unordered_map<const ZrParameter*, Id, ZrExpressionCode::PointerHash> mIds;
     std::unordered_map<std::wstring, Id, ZrExpressionCode::TextHash> mHolders;
-    std::unordered_map<std::wstring, Referrers*, ZrExpressionCode::TextHash> mReferrers;
+    std::unordered_map<std::wstring, ListId, ZrExpressionCode::TextHash> mReferrers;
     // The lists of mReferrers side by side, in the order they were made; a pruned
-    // one is kept spare for the next name.
-    Blocks<Referrers> mLists;
-    std::vector<Referrers*> mSpareLists;
-    std::uint64_t mSerial = 0;
+    // one is kept spare for the next name. Named by index, so they may move.
+    std::vector<Referrers> mLists;
+    std::vector<ListId> mSpareLists;
     std::uint64_t mPass = 0;
     std::uint64_t mRemovals = 0; // entries removed so far
     int mBatch = 0;
@@ -238,7 +260,7 @@ public:
     // The working lists of compute(), kept to spare an allocation per change.
     std::vector<Id> mAffected;
     std::vector<Id> mOrder;
-    std::vector<Changed> mChanged;
+    std::vector<Tracked> mChanged;
     std::vector<double> mScratch;
     PendingRename mRename;
     // The tree validateExpression() made, for expressionStored() to take.
@@ -256,6 +278,25 @@ public:
 
     Hot& hot(const Entry& entry) { return mHot[entry.id]; }
     const Hot& hot(const Entry& entry) const { return mHot[entry.id]; }
+    Cell& cell(const Entry& entry) { return mCells[entry.id]; }
+    const Cell& cell(const Entry& entry) const { return mCells[entry.id]; }
+    ZrParameter* parameterOf(Id id) const { return mCells[id].parameter; }
+
+    // The holders of the names `id`'s expression uses, one per name.
+    std::span<Id> usesOf(Id id) {
+        Cell& state = mCells[id];
+        if (state.useCount <= Cell::kUsesInPlace)
+            return std::span<Id>(state.uses.data(), state.useCount);
+        return mEntries[id].moreUses;
+    }
+    std::span<const Id> usesOf(Id id) const { return const_cast<Store*>(this)->usesOf(id); }
+
+    // Who refers to the name entry `id` holds; null when it holds none.
+    Referrers* referrersOf(Id id) {
+        const ListId list = mHot[id].list;
+        return list == kNoList ? nullptr : &mLists[list];
+    }
+    const Referrers* referrersOf(Id id) const { return const_cast<Store*>(this)->referrersOf(id); }
 
     Entry* holder(const std::wstring& name) {
         if (mRename.entry) {
@@ -275,13 +316,13 @@ public:
     // Calls `visit` for each entry that refers to `entry`'s name, with a pending
     // rename counted as done.
     template <typename Visit> void forEachReferrer(const Entry& entry, Visit&& visit) {
-        if (const Referrers* referrers = hot(entry).referrers)
+        if (const Referrers* referrers = referrersOf(entry.id))
             for (const Link& link : *referrers)
                 visit(mEntries[link.entry]);
         if (&entry == mRename.entry) {
             auto it = mReferrers.find(mRename.newName);
             if (it != mReferrers.end())
-                for (const Link& link : *it->second)
+                for (const Link& link : mLists[it->second])
                     visit(mEntries[link.entry]);
         }
     }
@@ -300,8 +341,7 @@ public:
             throw;
         }
         it->second = entry->id;
-        entry->parameter = parameter;
-        entry->serial = ++mSerial;
+        mCells[entry->id].parameter = parameter;
         claim(*entry, key(parameter->getName()), roots);
         setExpression(*entry, ZrExpression::parse(parameter->getExpression(), mBaseUnit));
         roots.push_back(entry->id);
@@ -317,11 +357,18 @@ public:
         }
         mHot.emplace_back();
         try {
+            mCells.emplace_back();
+        } catch (...) {
+            mHot.pop_back();
+            throw;
+        }
+        try {
             Entry& entry = mEntries.add();
             entry.id = static_cast<Id>(mEntries.size() - 1);
             return entry;
         } catch (...) {
             mHot.pop_back();
+            mCells.pop_back();
             throw;
         }
     }
@@ -334,6 +381,10 @@ public:
             mFree.reserve(2 * mFree.size() + 4);
         entry = std::move(blank);
         mHot[entry.id] = Hot();
+        Cell& state = mCells[entry.id];
+        const std::uint32_t generation = state.generation + 1;
+        state = Cell();
+        state.generation = generation;
         mFree.push_back(entry.id);
     }
 
@@ -343,26 +394,26 @@ public:
         entry.name = std::move(name);
         if (entry.name.empty() || mHolders.count(entry.name))
             return;
-        Referrers& referrers = listOf(entry.name);
+        const ListId list = listOf(entry.name);
         mHolders.emplace(entry.name, entry.id);
-        hot(entry).referrers = &referrers;
-        resolve(referrers, entry.id, roots);
+        hot(entry).list = list;
+        resolve(mLists[list], entry.id, roots);
     }
 
     // `entry` gives up its name; the entries that referred to it lose their value.
     void release(Entry& entry, std::vector<Id>& roots) {
         Hot& state = hot(entry);
-        if (!state.referrers)
+        if (state.list == kNoList)
             return;
         mHolders.erase(entry.name);
-        resolve(*state.referrers, kNoEntry, roots);
-        state.referrers = nullptr;
+        resolve(mLists[state.list], kNoEntry, roots);
+        state.list = kNoList;
         prune(entry.name);
     }
 
     void resolve(Referrers& referrers, Id holder, std::vector<Id>& roots) {
         for (const Link& link : referrers) {
-            mEntries[link.entry].uses[link.slot] = holder;
+            usesOf(link.entry)[link.slot] = holder;
             roots.push_back(link.entry);
         }
     }
@@ -370,22 +421,23 @@ public:
     // Forgets the list of `name` when nobody refers to it and nobody holds it.
     void prune(const std::wstring& name) {
         auto it = mReferrers.find(name);
-        if (it == mReferrers.end() || !it->second->empty() || mHolders.count(name))
+        if (it == mReferrers.end() || !mLists[it->second].empty() || mHolders.count(name))
             return;
         mSpareLists.push_back(it->second); // within the room listOf() made
         mReferrers.erase(it);
     }
 
     // The list of who refers to `name`, made when there is none.
-    Referrers& listOf(const std::wstring& name) {
-        auto [it, added] = mReferrers.try_emplace(name, nullptr);
+    ListId listOf(const std::wstring& name) {
+        auto [it, added] = mReferrers.try_emplace(name, kNoList);
         if (!added)
-            return *it->second;
+            return it->second;
         try {
             if (mSpareLists.capacity() < mLists.size() + 1)
                 mSpareLists.reserve(2 * mLists.size() + 4);
             if (mSpareLists.empty()) {
-                it->second = &mLists.add();
+                mLists.emplace_back();
+                it->second = static_cast<ListId>(mLists.size() - 1);
             } else {
                 it->second = mSpareLists.back();
                 mSpareLists.pop_back();
@@ -394,35 +446,39 @@ public:
             mReferrers.erase(it);
             throw;
         }
-        return *it->second;
+        return it->second;
     }
 
     // Replaces the expression and its links. Whatever may fail to allocate is done
     // before anything changes, so that a failure leaves the entry as it was.
     void setExpression(Entry& entry, ZrExpression expression) {
         const auto count = static_cast<std::size_t>(expression.nameCount());
-        InPlaceList<Id> uses;
-        uses.assign(count, kNoEntry);
-        std::vector<Referrers*> lists(count, nullptr);
+        std::array<Id, Cell::kUsesInPlace> inPlace{};
+        std::vector<Id> more(count > Cell::kUsesInPlace ? count : 0, kNoEntry);
+        const std::span<Id> uses = more.empty() ? std::span<Id>(inPlace.data(), count) : more;
+        std::vector<ListId> lists(count, kNoList);
         std::vector<std::size_t> positions(count, 0);
         if (mScratch.size() < count) // the values evaluate() hands to the widest expression
             mScratch.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::wstring name = key(expression.name(static_cast<int>(i)));
-            lists[i] = &listOf(name);
-            Referrers& list = *lists[i];
-            list.reserveOne();
+            lists[i] = listOf(name);
+            mLists[lists[i]].reserveOne();
             auto holder = mHolders.find(name);
             uses[i] = holder == mHolders.end() ? kNoEntry : holder->second;
         }
         unlink(entry);
         for (std::size_t i = 0; i < count; ++i) {
-            positions[i] = lists[i]->size();
-            lists[i]->push_back(Link{entry.id, static_cast<std::uint32_t>(i)}); // reserved above
+            positions[i] = mLists[lists[i]].size();
+            mLists[lists[i]].push_back(
+                Link{entry.id, static_cast<std::uint32_t>(i)}); // reserved above
         }
-        entry.tree = SmallTree(expression);
+        Cell& state = cell(entry);
+        state.tree = SmallTree(expression);
+        state.uses = inPlace;
+        state.useCount = static_cast<std::uint32_t>(count);
+        entry.moreUses.swap(more);
         ZrExpression old = std::exchange(entry.expression, std::move(expression));
-        entry.uses.swap(uses);
         entry.lists.swap(lists);
         entry.positions.swap(positions);
         for (int i = 0; i < old.nameCount(); ++i)
@@ -433,7 +489,7 @@ public:
     // but for the entry that moves into the place.
     void unlink(Entry& entry) {
         for (std::size_t i = 0; i < entry.lists.size(); ++i) {
-            Referrers& list = *entry.lists[i];
+            Referrers& list = mLists[entry.lists[i]];
             const std::size_t at = entry.positions[i];
             list[at] = list.back();
             mEntries[list[at].entry].positions[list[at].slot] = at;
@@ -456,17 +512,19 @@ public:
         compute();
         // A reactor may change the table while it is told, which computes again:
         // the list to tell is taken out of the way, and its room given back after.
-        std::vector<Changed> changed;
+        std::vector<Tracked> changed;
         changed.swap(mChanged);
         const std::uint64_t removals = mRemovals;
         for (std::size_t i = 0; i < changed.size(); ++i) {
+            // Telling reads the reactor list, which need not share a line with the
+            // start of the parameter.
             if (i + kAskAhead < changed.size())
-                ZrExpressionCode::prefetch(changed[i + kAskAhead].parameter);
-            const Changed& change = changed[i];
+                ZrExpressionCode::prefetch(&changed[i + kAskAhead].parameter->reactors());
+            const Tracked& change = changed[i];
             // A reactor may have removed (and deleted) a parameter still to be told.
             if (mRemovals != removals) {
-                const Entry& entry = mEntries[change.entry];
-                if (entry.parameter != change.parameter || entry.serial != change.serial)
+                const Cell& state = mCells[change.entry];
+                if (state.parameter != change.parameter || state.generation != change.generation)
                     continue;
             }
             change.parameter->notifyParameterModified();
@@ -474,6 +532,10 @@ public:
         changed.clear();
         if (changed.capacity() > mChanged.capacity())
             changed.swap(mChanged);
+    }
+
+    Tracked trackedOf(Id id) const {
+        return Tracked{mCells[id].parameter, mCells[id].generation, id};
     }
 
     // Computes the pending roots and what depends on them, into mChanged.
@@ -494,7 +556,7 @@ public:
             reach(root);
         const std::size_t rootCount = mAffected.size();
         for (std::size_t i = 0; i < mAffected.size(); ++i)
-            if (const Referrers* referrers = mHot[mAffected[i]].referrers)
+            if (const Referrers* referrers = referrersOf(mAffected[i]))
                 for (const Link& link : *referrers) {
                     reach(link.entry);
                     ++mHot[link.entry].waiting;
@@ -511,79 +573,71 @@ public:
                 mOrder.push_back(mAffected[i]);
         for (std::size_t i = 0; i < mOrder.size(); ++i) {
             askAhead(i);
-            Entry& entry = mEntries[mOrder[i]];
-            if (evaluate(entry))
-                mChanged.push_back(Changed{entry.parameter, entry.serial, entry.id});
-            if (const Referrers* referrers = hot(entry).referrers)
+            const Id id = mOrder[i];
+            if (evaluate(id))
+                mChanged.push_back(trackedOf(id));
+            if (const Referrers* referrers = referrersOf(id))
                 for (const Link& link : *referrers)
                     if (--mHot[link.entry].waiting == 0)
                         mOrder.push_back(link.entry);
         }
         // What never became ready waits for itself: it lies in a loop or uses one.
         if (mOrder.size() < mAffected.size())
-            for (Id id : mAffected) {
-                Entry& entry = mEntries[id];
-                if (mHot[id].waiting > 0 &&
-                    settle(entry, Reason::Loop, -1, ZrExpressionFault::kNone))
-                    mChanged.push_back(Changed{entry.parameter, entry.serial, id});
-            }
+            for (Id id : mAffected)
+                if (mHot[id].waiting > 0 && settle(id, Reason::Loop, -1, ZrExpressionFault::kNone))
+                    mChanged.push_back(trackedOf(id));
     }
 
-    // Asks ahead for the entries after the i-th, in the order they were reached:
-    // in most tables that is the order of evaluation, and elsewhere the hint is
-    // only wasted. Entries with ids near each other are near in memory, but a
-    // pass may go through them in steps wider than the processor guesses.
+    // Asks ahead for the cell after the i-th, in the order they were reached: in
+    // most tables that is the order of evaluation, and elsewhere the hint is only
+    // wasted. Cells with ids near each other are near in memory, but a pass may
+    // go through them in steps wider than the processor guesses.
     void askAhead(std::size_t i) const {
         constexpr std::size_t kAhead = 16;
-        if (i + kAhead >= mAffected.size())
-            return;
-        const Entry& entry = mEntries[mAffected[i + kAhead]];
-        ZrExpressionCode::prefetch(&entry);
-        ZrExpressionCode::prefetch(&entry.tree.nodes.back());
-        ZrExpressionCode::prefetch(&entry.uses);
+        if (i + kAhead < mAffected.size())
+            ZrExpressionCode::prefetch(&mCells[mAffected[i + kAhead]]);
     }
 
-    // Computes `entry` from the entries it uses; true when its value or its reason
-    // for having none changed.
-    bool evaluate(Entry& entry) {
+    // Computes entry `id` from the entries it uses; true when its value or its
+    // reason for having none changed.
+    bool evaluate(Id id) {
         // A text that does not parse has no names: evaluate() says kNotParsed.
-        for (std::size_t i = 0; i < entry.uses.size(); ++i) {
-            const Id used = entry.uses[i];
-            if (used == kNoEntry)
-                return settle(entry, Reason::UnknownName, static_cast<int>(i),
+        const std::span<const Id> uses = usesOf(id);
+        for (std::size_t i = 0; i < uses.size(); ++i) {
+            if (uses[i] == kNoEntry)
+                return settle(id, Reason::UnknownName, static_cast<int>(i),
                               ZrExpressionFault::kNone);
-            if (mHot[used].reason != Reason::None)
-                return settle(entry, Reason::NoValue, static_cast<int>(i),
-                              ZrExpressionFault::kNone);
-            mScratch[i] = mHot[used].value;
+            const Cell& holder = mCells[uses[i]];
+            if (holder.reason != Reason::None)
+                return settle(id, Reason::NoValue, static_cast<int>(i), ZrExpressionFault::kNone);
+            mScratch[i] = holder.value;
         }
+        Cell& state = mCells[id];
         double value = 0.0;
         const ZrExpressionFault fault =
-            entry.tree.size > 0
-                ? ZrExpressionCode::evaluate(entry.tree.nodes.data(), entry.tree.size,
-                                             mScratch.data(), value)
-                : entry.expression.evaluate(mScratch.data(), value);
+            state.tree.size > 0 ? state.tree.evaluate(mScratch.data(), value)
+                                : mEntries[id].expression.evaluate(mScratch.data(), value);
         if (fault == ZrExpressionFault::kNotParsed)
-            return settle(entry, Reason::NotParsed, -1, ZrExpressionFault::kNone);
+            return settle(id, Reason::NotParsed, -1, ZrExpressionFault::kNone);
         if (fault != ZrExpressionFault::kNone)
-            return settle(entry, Reason::Fault, -1, fault);
-        Hot& state = hot(entry);
+            return settle(id, Reason::Fault, -1, fault);
         const bool changed = state.reason != Reason::None || state.value != value;
         state.reason = Reason::None;
         state.value = value;
-        entry.reasonName = -1;
-        state.fault = ZrExpressionFault::kNone;
+        state.reasonName = -1;
+        state.fault = 0;
         return changed;
     }
 
-    bool settle(Entry& entry, Reason reason, int name, ZrExpressionFault fault) {
-        Hot& state = hot(entry);
+    bool settle(Id id, Reason reason, int name, ZrExpressionFault fault) {
+        Cell& state = mCells[id];
+        const auto code = static_cast<std::uint8_t>(fault);
         const bool changed =
-            state.reason != reason || entry.reasonName != name || state.fault != fault;
+            state.reason != reason || state.reasonName != name || state.fault != code;
         state.reason = reason;
         state.value = 0.0;
-        entry.reasonName = name;
-        state.fault = fault;
+        state.reasonName = name;
+        state.fault = code;
         return changed;
     }
 
@@ -630,8 +684,8 @@ public:
         while (at && seen.insert(at).second) {
             path += (path.empty() ? L"" : L" \u2192 ") + at->name;
             const Entry* next = nullptr;
-            for (Id used : at->uses)
-                if (used != kNoEntry && mHot[used].reason == Reason::Loop) {
+            for (Id used : usesOf(at->id))
+                if (used != kNoEntry && mCells[used].reason == Reason::Loop) {
                     next = &mEntries[used];
                     break;
                 }
@@ -643,19 +697,20 @@ public:
     }
 
     std::wstring reasonText(const Entry& entry) const {
-        switch (hot(entry).reason) {
+        switch (cell(entry).reason) {
         case Reason::None:
             return std::wstring();
         case Reason::NotParsed:
             return parseError(entry.expression);
         case Reason::UnknownName:
-            return L"no parameter is named " + quoted(key(entry.expression.name(entry.reasonName)));
+            return L"no parameter is named " +
+                   quoted(key(entry.expression.name(cell(entry).reasonName)));
         case Reason::NoValue:
-            return quoted(key(entry.expression.name(entry.reasonName))) + L" has no value";
+            return quoted(key(entry.expression.name(cell(entry).reasonName))) + L" has no value";
         case Reason::Loop:
             return L"loop: " + loopPath(entry);
         case Reason::Fault:
-            return key(ZrExpressionFaultText(hot(entry).fault));
+            return key(ZrExpressionFaultText(static_cast<ZrExpressionFault>(cell(entry).fault)));
         }
         return std::wstring();
     }
@@ -676,7 +731,7 @@ public:
                 return Zrk::statusInvalidInput;
             }
             used.push_back(found);
-            computable = computable && hot(*found).reason == Reason::None;
+            computable = computable && cell(*found).reason == Reason::None;
         }
         if (entry && !used.empty()) {
             const std::wstring loop = loopThrough(*entry, used);
@@ -690,7 +745,7 @@ public:
             return Zrk::statusOk;
         std::vector<double> values;
         for (const Entry* found : used)
-            values.push_back(hot(*found).value);
+            values.push_back(cell(*found).value);
         double value = 0.0;
         const ZrExpressionFault fault = expression.evaluate(values.data(), value);
         if (fault != ZrExpressionFault::kNone) {
@@ -720,7 +775,7 @@ public:
             return Zrk::statusInvalidInput;
         }
         auto it = mHolders.find(name);
-        if (it != mHolders.end() && mEntries[it->second].parameter != parameter) {
+        if (it != mHolders.end() && parameterOf(it->second) != parameter) {
             message = quoted(name) + L" is taken by another parameter.";
             return Zrk::statusInvalidInput;
         }
@@ -731,12 +786,12 @@ public:
     // expression rewritten for `newName`, as if the rename had happened.
     Zrk::ErrorStatus checkRewrites(Entry& entry, const std::wstring& newName,
                                    std::wstring& message) {
-        const Referrers* links = hot(entry).referrers;
+        const Referrers* links = referrersOf(entry.id);
         if (!links || links->empty())
             return Zrk::statusOk;
         std::vector<ZrParameter*> referrers;
         for (const Link& link : *links)
-            referrers.push_back(mEntries[link.entry].parameter);
+            referrers.push_back(parameterOf(link.entry));
         struct Pending {
             PendingRename& rename;
             ~Pending() { rename = PendingRename(); }
@@ -809,11 +864,10 @@ void ZrExpressionTable::nameStored(ZrParameter* parameter) {
     const std::wstring newName = key(parameter->getName());
     if (oldName != newName) {
         // Who refers to the old name, taken before the name changes hands.
-        std::vector<std::pair<ZrParameter*, std::uint64_t>> referrers;
-        if (const Store::Referrers* links = store.hot(entry).referrers)
+        std::vector<Store::Tracked> referrers;
+        if (const Store::Referrers* links = store.referrersOf(entry.id))
             for (const Store::Link& link : *links)
-                referrers.emplace_back(store.mEntries[link.entry].parameter,
-                                       store.mEntries[link.entry].serial);
+                referrers.push_back(store.trackedOf(link.entry));
         store.release(entry, roots);
         store.claim(entry, newName, roots);
         // The rewrites leave every value as it was: compute once, after all of them.
@@ -822,10 +876,12 @@ void ZrExpressionTable::nameStored(ZrParameter* parameter) {
             ~Batch() { --depth; }
         } batch{++store.mBatch};
         const ZrString oldText(oldName.c_str());
-        for (const auto& [referrer, serial] : referrers) {
-            const Store::Entry* current = store.find(referrer);
-            if (current && current->serial == serial)
-                referrer->setExpression(current->expression.renamed(oldText, parameter->getName()));
+        for (const Store::Tracked& referrer : referrers) {
+            const Store::Entry* current = store.find(referrer.parameter);
+            if (current && current->id == referrer.entry &&
+                store.mCells[current->id].generation == referrer.generation)
+                referrer.parameter->setExpression(
+                    current->expression.renamed(oldText, parameter->getName()));
         }
     }
     store.flush();
@@ -864,7 +920,7 @@ void ZrExpressionTable::remove(const ZrArray<ZrParameter*>& parameters) {
     }
     // No entry is made meanwhile, so a free id is one of the gone ones.
     std::erase_if(store.mPendingRoots,
-                  [&](Store::Id id) { return store.mEntries[id].parameter == nullptr; });
+                  [&](Store::Id id) { return store.parameterOf(id) == nullptr; });
     store.flush();
 }
 
@@ -874,12 +930,12 @@ Zrk::ErrorStatus ZrExpressionTable::checkDeletion(const ZrArray<ZrParameter*>& l
         leaving.begin(), leaving.end());
     for (const ZrParameter* parameter : leaving) {
         const Store::Entry* entry = mpStore->find(parameter);
-        const Store::Referrers* links = entry ? mpStore->hot(*entry).referrers : nullptr;
+        const Store::Referrers* links = entry ? mpStore->referrersOf(entry->id) : nullptr;
         if (!links)
             continue;
         for (const Store::Link& link : *links) {
             const Store::Entry& referrer = mpStore->mEntries[link.entry];
-            if (!gone.count(referrer.parameter)) {
+            if (!gone.count(mpStore->parameterOf(referrer.id))) {
                 message =
                     (quoted(referrer.name) + L" still uses " + quoted(entry->name) + L".").c_str();
                 return Zrk::statusInvalidInput;
@@ -891,24 +947,24 @@ Zrk::ErrorStatus ZrExpressionTable::checkDeletion(const ZrArray<ZrParameter*>& l
 
 ZrParameter* ZrExpressionTable::find(const ZrString& name) const {
     auto it = mpStore->mHolders.find(key(name));
-    return it == mpStore->mHolders.end() ? nullptr : mpStore->mEntries[it->second].parameter;
+    return it == mpStore->mHolders.end() ? nullptr : mpStore->parameterOf(it->second);
 }
 
 void ZrExpressionTable::getReferrers(const ZrParameter* parameter,
                                      ZrArray<ZrParameter*>& referrers) const {
     referrers.setLogicalLength(0);
     const Store::Entry* entry = mpStore->find(parameter);
-    const Store::Referrers* links = entry ? mpStore->hot(*entry).referrers : nullptr;
+    const Store::Referrers* links = entry ? mpStore->referrersOf(entry->id) : nullptr;
     if (links)
         for (const Store::Link& link : *links)
-            referrers.append(mpStore->mEntries[link.entry].parameter);
+            referrers.append(mpStore->parameterOf(link.entry));
 }
 
 bool ZrExpressionTable::value(const ZrParameter* parameter, double& value) const {
     const Store::Entry* entry = mpStore->find(parameter);
-    if (!entry || mpStore->hot(*entry).reason != Reason::None)
+    if (!entry || mpStore->cell(*entry).reason != Reason::None)
         return false;
-    value = mpStore->hot(*entry).value;
+    value = mpStore->cell(*entry).value;
     return true;
 }
 

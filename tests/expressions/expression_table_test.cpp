@@ -230,6 +230,48 @@ TEST_F(ExpressionTable, ValuesAreComputedInDependencyOrderAndEachChangeIsToldOnc
     EXPECT_EQ(events.back(), "expressionChanged(a, \"10\")");
 }
 
+// The table keeps small trees in a compact copy of its own and evaluates larger
+// ones from the parsed expression: whatever the size and shape, a value and a
+// fault are the expression's own, before and after the values it uses change.
+TEST_F(ExpressionTable, TreesOfEverySizeEvaluateAsTheirExpression) {
+    Cell* a = add(L"a", L"5");
+    Cell* b = add(L"b", L"2");
+    Cell* x = add(L"x", L"0");
+    const wchar_t* const cases[] = {L"a",           L"7",         L"-a",         L"a + 0.5",
+                                    L"2 * a",       L"a * b",     L"-a + 1",     L"1 + 2",
+                                    L"a - b - 1",   L"1 + 2 * a", L"b % a",      L"a / b",
+                                    L"sqrt(a - 4)", L"min(a, b)", L"pi * a",     L"a ^ b - 1",
+                                    L"-(a * b)",    L"ln(b)",     L"a / (b + 2)"};
+    const struct {
+        const wchar_t* a;
+        const wchar_t* b;
+        double values[2];
+    } steps[] = {{L"5", L"2", {5, 2}}, {L"-3", L"0", {-3, 0}}};
+    for (const wchar_t* text : cases) {
+        ASSERT_EQ(a->setExpression(steps[0].a), Zrk::statusOk);
+        ASSERT_EQ(b->setExpression(steps[0].b), Zrk::statusOk);
+        ASSERT_EQ(x->setExpression(text), Zrk::statusOk) << utf8(text);
+        const ZrExpression expression = ZrExpression::parse(text);
+        for (const auto& step : steps) {
+            ASSERT_EQ(a->setExpression(step.a), Zrk::statusOk);
+            ASSERT_EQ(b->setExpression(step.b), Zrk::statusOk);
+            std::vector<double> values;
+            for (int i = 0; i < expression.nameCount(); ++i)
+                values.push_back(utf8(expression.name(i)) == "a" ? step.values[0] : step.values[1]);
+            double expected = 0.0;
+            const ZrExpressionFault fault = expression.evaluate(values.data(), expected);
+            double value = 0.0;
+            const bool computed = table.value(x, value);
+            EXPECT_EQ(computed, fault == ZrExpressionFault::kNone) << utf8(text);
+            if (computed)
+                EXPECT_EQ(value, expected) << utf8(text);
+            else
+                EXPECT_EQ(utf8(table.errorReason(x)), utf8(ZrExpressionFaultText(fault)))
+                    << utf8(text);
+        }
+    }
+}
+
 // A name with more referrers than the table keeps in place and an expression with
 // more names, through removals that shrink the lists again and new parameters that
 // take the places of the removed ones.
