@@ -1,6 +1,7 @@
 // collection_bench.cpp - deleteParameters and filterParameters against the collection's size.
 //
-// Both must cost time linear in the sizes of the lists: the time per parameter
+// Both must cost time linear in the sizes of the lists, also when a reactor
+// changes the list meanwhile: the time per parameter
 // (counter ns_per_parameter) stays flat from a thousand to a million parameters.
 #include <zrparameter/collections/ZrParameterFilter.h>
 #include <zrparameter/testing/AcceptingParameter.h>
@@ -65,6 +66,44 @@ void deleteParameters(benchmark::State& state) {
     reportPerParameter(state, count);
 }
 
+// Adds one parameter to its collection when told of the first deletion, so that
+// the list no longer is the list that was given.
+class AddingReactor : public ZrParameterCollectionReactor {
+public:
+    explicit AddingReactor(ZrParameterCollection& collection) : mCollection(collection) {}
+    void parametersToBeDeleted(const ZrArray<ZrParameter*>&) override {
+        if (mAdded)
+            return;
+        mAdded = true;
+        mCollection.addParameter(&mExtra);
+    }
+
+private:
+    ZrParameterCollection& mCollection;
+    AcceptingParameter mExtra;
+    bool mAdded = false;
+};
+
+// The collection's own list, while a reactor adds to it.
+void deleteOwnListWhileAReactorAdds(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const ZrArray<ZrParameter*> all = parameters(count);
+    for (auto _ : state) {
+        ZrTest::ListingCollection collection(L"bench");
+        for (ZrParameter* parameter : all)
+            collection.addParameter(parameter);
+        AddingReactor adding(collection);
+        collection.addReactor(&adding);
+        const auto start = std::chrono::steady_clock::now();
+        collection.deleteParameters(collection.getParameters());
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(spent.count());
+        collection.removeReactor(&adding);
+        benchmark::DoNotOptimize(collection.getParameters().length());
+    }
+    reportPerParameter(state, count);
+}
+
 void filterParameters(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const ZrArray<ZrParameter*> all = parameters(count);
@@ -99,6 +138,12 @@ void deletionSizes(benchmark::internal::Benchmark* b) {
     b->ArgNames({"parameters", "every"})->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
+void ownListSizes(benchmark::internal::Benchmark* b) {
+    for (int count : {1000, 10000, 100000})
+        b->Arg(count);
+    b->ArgName("parameters")->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
 void filterSizes(benchmark::internal::Benchmark* b) {
     for (int count : {1000, 10000, 100000, 1000000})
         b->Arg(count);
@@ -108,5 +153,6 @@ void filterSizes(benchmark::internal::Benchmark* b) {
 } // namespace
 
 BENCHMARK(deleteParameters)->Apply(deletionSizes);
+BENCHMARK(deleteOwnListWhileAReactorAdds)->Apply(ownListSizes);
 BENCHMARK(filterParameters)->Apply(filterSizes);
 BENCHMARK(readGroupLists)->Apply(filterSizes);

@@ -12,6 +12,8 @@
 #include "model/ZrReactorList.h"
 #include "platform/ZrScopeGuard.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -38,11 +40,14 @@ void dropEntries(ZrArray<ZrParameter*>& list, const ZrPointerSet& gone) {
     list.setLogicalLength(kept);
 }
 
-// The same with the deleted list itself, which the lookup table was not built for.
-void dropEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& gone) {
+// The same with the deleted list itself, which no lookup table was built for: it
+// is sorted in place and searched, so that a long list costs n log n, not n².
+void dropEntries(ZrArray<ZrParameter*>& list, ZrArray<ZrParameter*>& gone) {
+    const std::less<const ZrParameter*> before;
+    std::sort(gone.begin(), gone.end(), before);
     int kept = 0;
     for (int i = 0; i < list.length(); ++i)
-        if (!gone.contains(list[i]))
+        if (!std::binary_search(gone.begin(), gone.end(), list[i], before))
             list[kept++] = list[i];
     list.setLogicalLength(kept);
 }
@@ -54,7 +59,8 @@ void dropEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& gone)
 // deleted in the end: what it holds beyond that is unlisted already.
 class DeletedEntries {
 public:
-    DeletedEntries(ZrArray<ZrParameter*>& list, const ZrArray<ZrParameter*>& deleted,
+    // `deleted` is the deletion's own copy: once the hook is done, drop() may reorder it.
+    DeletedEntries(ZrArray<ZrParameter*>& list, ZrArray<ZrParameter*>& deleted,
                    const ZrShareLookup* offered)
         : mList(list), mDeleted(deleted), mpOffered(offered) {
         if (!offered && !sameEntries(list, deleted))
@@ -68,13 +74,13 @@ public:
             mpOffered->dropFrom(mList);
         else if (mLookup)
             dropEntries(mList, *mLookup);
-        else // the hook changed the list: rare, and without allocation
+        else // the list changed meanwhile: rare, and without allocation
             dropEntries(mList, mDeleted);
     }
 
 private:
     ZrArray<ZrParameter*>& mList;
-    const ZrArray<ZrParameter*>& mDeleted;
+    ZrArray<ZrParameter*>& mDeleted;
     const ZrShareLookup* mpOffered;
     std::optional<ZrPointerSet> mLookup;
 };
