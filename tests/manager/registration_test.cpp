@@ -273,3 +273,27 @@ TEST_F(AdditionTakenBack, KeepsTheRowOfAParameterAnotherRegisteredCollectionList
     EXPECT_EQ(countOf(added->reactors(), observer->parameterObserver()), 1);
     EXPECT_FALSE(rowDropped);
 }
+
+// Throws when it hears of an addition.
+class RefusingReactor : public ZrParameterCollectionReactor {
+public:
+    void parameterAdded(ZrParameter*) override { throw std::runtime_error("refused"); }
+};
+
+// The manager's observer heard of the addition before a later reactor threw: the
+// parameter keeps its row and observer when another registered collection lists it.
+TEST_F(RegistrationTest, AnAdditionTakenBackAfterTheObserverHeardKeepsAParameterListedElsewhere) {
+    ZrParameter* shared = b.add(L"p");
+    manager().registerCollection(&b, images);
+    manager().registerCollection(&a, images);
+    RefusingReactor refusing;
+    a.addReactor(&refusing);
+    log.clear();
+
+    EXPECT_THROW(a.addParameter(shared), std::runtime_error);
+
+    EXPECT_FALSE(a.getParameters().contains(shared));
+    EXPECT_EQ(countOf(shared->reactors(), observerOf(a)->parameterObserver()), 1);
+    EXPECT_EQ(std::find(log.begin(), log.end(), "deleteParameterDataInUI([p])"), log.end());
+    a.removeReactor(&refusing);
+}
