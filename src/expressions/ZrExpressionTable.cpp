@@ -105,14 +105,14 @@ public:
         Id entry;
         std::uint32_t slot;
     };
+    // A referrer list's index in mLists.
+    using ListId = std::uint32_t;
+    static constexpr ListId kNoList = UINT32_MAX;
     // Who refers to one name. The first two links sit in place, so that a pass
     // reads them with the list and not from a block of their own; a longer list
     // is held whole in a buffer of its own, kept once made. 32 bytes, aligned: two
     // lists to a cache line and none across two. Most names have one or two
     // referrers.
-    // A referrer list's index in mLists.
-    using ListId = std::uint32_t;
-    static constexpr ListId kNoList = UINT32_MAX;
     class alignas(32) Referrers {
     public:
         std::size_t size() const { return mSize; }
@@ -522,11 +522,8 @@ public:
                 ZrExpressionCode::prefetch(&changed[i + kAskAhead].parameter->reactors());
             const Tracked& change = changed[i];
             // A reactor may have removed (and deleted) a parameter still to be told.
-            if (mRemovals != removals) {
-                const Cell& state = mCells[change.entry];
-                if (state.parameter != change.parameter || state.generation != change.generation)
-                    continue;
-            }
+            if (mRemovals != removals && !stillTracks(change))
+                continue;
             change.parameter->notifyParameterModified();
         }
         changed.clear();
@@ -536,6 +533,12 @@ public:
 
     Tracked trackedOf(Id id) const {
         return Tracked{mCells[id].parameter, mCells[id].generation, id};
+    }
+    // Whether the entry still tracks the parameter, which may be gone: compares
+    // pointer values only.
+    bool stillTracks(const Tracked& tracked) const {
+        const Cell& state = mCells[tracked.entry];
+        return state.parameter == tracked.parameter && state.generation == tracked.generation;
     }
 
     // Computes the pending roots and what depends on them, into mChanged.
@@ -876,13 +879,10 @@ void ZrExpressionTable::nameStored(ZrParameter* parameter) {
             ~Batch() { --depth; }
         } batch{++store.mBatch};
         const ZrString oldText(oldName.c_str());
-        for (const Store::Tracked& referrer : referrers) {
-            const Store::Entry* current = store.find(referrer.parameter);
-            if (current && current->id == referrer.entry &&
-                store.mCells[current->id].generation == referrer.generation)
-                referrer.parameter->setExpression(
-                    current->expression.renamed(oldText, parameter->getName()));
-        }
+        for (const Store::Tracked& referrer : referrers)
+            if (store.stillTracks(referrer))
+                referrer.parameter->setExpression(store.mEntries[referrer.entry].expression.renamed(
+                    oldText, parameter->getName()));
     }
     store.flush();
 }
