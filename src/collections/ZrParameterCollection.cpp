@@ -30,12 +30,13 @@ bool sameEntries(const ZrArray<ZrParameter*>& a, const ZrArray<ZrParameter*>& b)
 // Drops from `list` every entry that `gone` holds, so that no entry of a deleted
 // parameter stays, however often it is listed; every other entry keeps its place
 // in order. Allocates nothing, so that it may run after the parameters were
-// freed whatever happened meanwhile.
+// freed whatever happened meanwhile. Each entry is written and kept or not by
+// the lookup, without a branch on it: which entries go follows no pattern.
 void dropEntries(ZrArray<ZrParameter*>& list, const ZrPointerSet& gone) {
     int kept = 0;
     gone.lookUpEach(list, [&](int i, std::size_t slot) {
-        if (slot == ZrPointerSet::kNoSlot)
-            list[kept++] = list[i];
+        list[kept] = list[i];
+        kept += slot == ZrPointerSet::kNoSlot;
     });
     list.setLogicalLength(kept);
 }
@@ -90,8 +91,8 @@ void keepListed(ZrArray<ZrParameter*>& given, const ZrArray<ZrParameter*>& list)
     const ZrPointerSet listed(list);
     int kept = 0;
     listed.lookUpEach(given, [&](int i, std::size_t slot) {
-        if (slot != ZrPointerSet::kNoSlot)
-            given[kept++] = given[i];
+        given[kept] = given[i];
+        kept += slot != ZrPointerSet::kNoSlot;
     });
     given.setLogicalLength(kept);
 }

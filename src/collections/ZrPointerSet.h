@@ -42,6 +42,27 @@ inline void prefetch(const void*) {}
 // table overlap instead of waiting on memory one by one.
 constexpr int kLookAhead = 16;
 
+// The slot of a pointer that the set does not hold.
+constexpr std::size_t kNoSlot = ~std::size_t{0};
+
+// Calls each(i, probe) for the entries in order, where `announce` works out the
+// probe of an entry and prefetches what looking it up reads; the probes of the
+// next kLookAhead entries are worked out beforehand.
+template <typename Probe, typename Announce, typename Each>
+void lookAheadEach(const ZrArray<ZrParameter*>& pointers, Announce announce, Each each) {
+    Probe ahead[kLookAhead];
+    const int length = pointers.length();
+    for (int i = 0; i < length && i < kLookAhead; ++i)
+        ahead[i] = announce(pointers[i]);
+    for (int i = 0; i < length; ++i) {
+        Probe& next = ahead[static_cast<unsigned>(i) % kLookAhead];
+        const Probe probe = next;
+        if (i + kLookAhead < length)
+            next = announce(pointers[i + kLookAhead]);
+        each(i, probe);
+    }
+}
+
 // The address itself is the key; null is none.
 class WideKeys {
 public:
@@ -72,6 +93,8 @@ public:
             std::rotr(reinterpret_cast<std::uintptr_t>(pointer) - mLowest, mStep);
         return steps <= mLastStep ? static_cast<Key>(steps) + 1 : 0;
     }
+    // Every key, 0 included, is below this.
+    std::uintptr_t keyCount() const { return mLastStep + 2; }
 
 private:
     NarrowKeys(std::uintptr_t lowest, std::uintptr_t lastStep, int step)
@@ -115,7 +138,6 @@ public:
         probeEach(pointers, [&](int i, Probe probe) { found(i, slotOf(probe)); });
     }
 
-    static constexpr std::size_t kNoSlot = ~std::size_t{0};
     std::size_t slotOf(const ZrParameter* pointer) const { return slotOf(probeOf(pointer)); }
     std::size_t slotCount() const { return mCount; }
 
@@ -146,21 +168,10 @@ private:
         prefetch(&mpSlots[probe.home]);
         return probe;
     }
-    // Calls each(i, probe) for the entries in order; the probes of the next
-    // kLookAhead entries are worked out beforehand and their home slots prefetched.
     template <typename Each>
     void probeEach(const ZrArray<ZrParameter*>& pointers, Each each) const {
-        Probe ahead[kLookAhead];
-        const int length = pointers.length();
-        for (int i = 0; i < length && i < kLookAhead; ++i)
-            ahead[i] = announced(pointers[i]);
-        for (int i = 0; i < length; ++i) {
-            Probe& next = ahead[i % kLookAhead];
-            const Probe probe = next;
-            if (i + kLookAhead < length)
-                next = announced(pointers[i + kLookAhead]);
-            each(i, probe);
-        }
+        lookAheadEach<Probe>(
+            pointers, [this](const ZrParameter* pointer) { return announced(pointer); }, each);
     }
     // The slot that holds the probe's key, or the empty slot where it would go.
     std::size_t find(Probe probe) const {
@@ -209,48 +220,130 @@ private:
     Slots<Keys> mSlots;
 };
 
+// A bit per narrow key, the key being its slot: where the pointers lie close
+// together, as the objects of one heap do, a lookup is one bit test without
+// probing, so that it costs the same in a small set and a large one, and a pass
+// over a list in address order reads the bits in order. The bit of key 0 (no
+// key) stays clear.
+class Bits {
+public:
+    // Whether the keys of `length` pointers take no more bits than a table of them
+    // would take bytes: 64 keys per pointer, 8 bytes.
+    static bool fit(const NarrowKeys& keys, int length) {
+        return keys.keyCount() <= 64 * static_cast<std::uintptr_t>(length);
+    }
+
+    explicit Bits(NarrowKeys keys)
+        : mMemory((keys.keyCount() / 64 + 1) * sizeof(Word)), mView{keys, keys.keyCount(),
+                                                                    static_cast<Word*>(
+                                                                        mMemory.data())} {}
+
+    void insertEach(const ZrArray<ZrParameter*>& pointers, std::vector<std::size_t>* slots) {
+        const View view = mView;
+        for (const ZrParameter* pointer : pointers) {
+            const std::size_t key = view.keys.keyOf(pointer);
+            view.words[key / 64] |= Word{key != 0} << (key % 64);
+            if (slots)
+                slots->push_back(key ? key : view.count);
+        }
+    }
+
+    template <typename Found>
+    void lookUpEach(const ZrArray<ZrParameter*>& pointers, Found& found) const {
+        const View view = mView;
+        lookAheadEach<std::size_t>(
+            pointers,
+            [&view](const ZrParameter* pointer) {
+                const std::size_t key = view.keys.keyOf(pointer);
+                prefetch(&view.words[key / 64]);
+                return key;
+            },
+            [&](int i, std::size_t key) { found(i, view.slotOf(key)); });
+    }
+
+    std::size_t slotOf(const ZrParameter* pointer) const {
+        return mView.slotOf(mView.keys.keyOf(pointer));
+    }
+    std::size_t slotCount() const { return mView.count; }
+
+private:
+    using Word = std::uint64_t;
+
+    // What a lookup reads, copied into registers by the passes over many pointers.
+    struct View {
+        NarrowKeys keys;
+        std::size_t count;
+        Word* words;
+
+        // Without a branch: callers keep or drop entries by it, and which ones the
+        // set holds follows no pattern.
+        std::size_t slotOf(std::size_t key) const {
+            const std::size_t held = (words[key / 64] >> (key % 64)) & 1;
+            return key | (held - 1);
+        }
+    };
+
+    ZrSlotMemory mMemory;
+    View mView;
+};
+
 } // namespace ZrPointerSetDetail
 
 // A set of pointers. Pointer values only are compared: the objects may be gone.
 // When the pointers lie within 2^32 steps of their common alignment, which the
-// heap of a process gives unless it spans many gigabytes, the table holds 32-bit
-// keys in place of addresses; otherwise the addresses themselves.
+// heap of a process gives unless it spans many gigabytes, they have 32-bit keys:
+// a bit per key where they lie close enough together, else a table of keys.
+// Otherwise the table holds the addresses themselves.
 class ZrPointerSet {
+    // Calls `operation` with whichever form holds the pointers; first, so that the
+    // members below know what it answers.
+    template <typename Operation> decltype(auto) use(Operation operation) const {
+        if (mBits)
+            return operation(*mBits);
+        if (mNarrow)
+            return operation(*mNarrow);
+        return operation(*mWide);
+    }
+
 public:
+    // How the set holds its pointers.
+    enum class Form { bits, narrowKeys, addresses };
+
     // With `slots`, the slot of each entry of `pointers` is appended to it, and
     // slotCount() for a null entry.
     explicit ZrPointerSet(const ZrArray<ZrParameter*>& pointers,
                           std::vector<std::size_t>* slots = nullptr) {
-        if (const auto narrow = narrowKeysOf(pointers))
+        using namespace ZrPointerSetDetail;
+        const std::optional<NarrowKeys> narrow = narrowKeysOf(pointers);
+        if (narrow && Bits::fit(*narrow, pointers.length()))
+            mBits.emplace(*narrow).insertEach(pointers, slots);
+        else if (narrow)
             mNarrow.emplace(*narrow, pointers.length()).insertEach(pointers, slots);
         else
-            mWide.emplace(ZrPointerSetDetail::WideKeys(), pointers.length())
-                .insertEach(pointers, slots);
+            mWide.emplace(WideKeys(), pointers.length()).insertEach(pointers, slots);
     }
 
     bool contains(const ZrParameter* pointer) const { return slotOf(pointer) != kNoSlot; }
 
-    // True when the table holds 32-bit keys.
-    bool narrow() const { return mNarrow.has_value(); }
+    Form form() const { return mBits ? Form::bits : mNarrow ? Form::narrowKeys : Form::addresses; }
 
     // Slots are numbered below slotCount(); each held pointer has its own, so that
     // a caller may keep a mark per pointer beside the set.
-    std::size_t slotCount() const { return mNarrow ? mNarrow->slotCount() : mWide->slotCount(); }
+    std::size_t slotCount() const {
+        return use([](const auto& held) { return held.slotCount(); });
+    }
     // The slot of `pointer` if the set holds it, else kNoSlot: one probe where
     // contains() and a second lookup would take two.
-    static constexpr std::size_t kNoSlot = ~std::size_t{0};
+    static constexpr std::size_t kNoSlot = ZrPointerSetDetail::kNoSlot;
     std::size_t slotOf(const ZrParameter* pointer) const {
-        return mNarrow ? mNarrow->slotOf(pointer) : mWide->slotOf(pointer);
+        return use([pointer](const auto& held) { return held.slotOf(pointer); });
     }
     // Calls found(i, slotOf(pointers[i])) for each entry in order, with the
     // lookups of later entries under way meanwhile. `found` may change entries
     // up to the i-th, not beyond.
     template <typename Found>
     void lookUpEach(const ZrArray<ZrParameter*>& pointers, Found found) const {
-        if (mNarrow)
-            mNarrow->lookUpEach(pointers, found);
-        else
-            mWide->lookUpEach(pointers, found);
+        use([&](const auto& held) { held.lookUpEach(pointers, found); });
     }
 
 private:
@@ -273,6 +366,7 @@ private:
         return ZrPointerSetDetail::NarrowKeys::of(lowest, highest, std::countr_zero(anyBits));
     }
 
+    std::optional<ZrPointerSetDetail::Bits> mBits;
     std::optional<ZrPointerSetDetail::Table<ZrPointerSetDetail::NarrowKeys>> mNarrow;
     std::optional<ZrPointerSetDetail::Table<ZrPointerSetDetail::WideKeys>> mWide;
 };

@@ -1,5 +1,6 @@
-// pointer_set_test.cpp - the pointer set behind deletion: 32-bit keys where the
-// pointers allow them, addresses where they do not, both answering as a plain set.
+// pointer_set_test.cpp - the pointer set behind deletion: a bit per 32-bit key
+// where the pointers lie close together, a table of such keys where they lie
+// farther apart, of addresses where they do not fit; all answering as a plain set.
 #include "collections/ZrPointerSet.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +62,12 @@ void expectSameAsAPlainSet(const ZrPointerSet& set, const std::vector<std::uintp
     EXPECT_EQ(slotsOfHeld.size(), heldNonNull.size()) << "one slot per pointer held";
 }
 
+using Form = ZrPointerSet::Form;
+
 struct Case {
     const char* name;
     std::vector<std::uintptr_t> held;
-    bool narrow;
+    Form form;
 };
 
 // Runs of addresses `stride` apart from `first`.
@@ -77,32 +80,37 @@ std::vector<std::uintptr_t> run(std::uintptr_t first, std::uintptr_t stride, int
 
 std::vector<Case> cases() {
     std::vector<Case> all{
-        {"heap objects back to back", run(0x5555'0000'1000, 176, 1000), true},
-        {"one pointer", {0x7f00'1234'5670}, true},
-        {"odd addresses share no alignment", {0x1001, 0x2002, 0x3003, 0x4005}, true},
-        {"repeats and null entries", {0x1000, 0, 0x1040, 0x1000, 0, 0x1040, 0x2000}, true},
-        {"no pointer but null", {0, 0}, false},
+        {"heap objects back to back", run(0x5555'0000'1000, 176, 1000), Form::bits},
+        {"one pointer", {0x7f00'1234'5670}, Form::bits},
+        {"odd addresses share no alignment", {0x1001, 0x2002, 0x3003, 0x4005}, Form::narrowKeys},
+        {"repeats and null entries", {0x1000, 0, 0x1040, 0x1000, 0, 0x1040, 0x2000}, Form::bits},
+        // 64 keys per pointer fit in bits; the last key is the last bit of a word.
+        {"as many keys as bits allow", {0x1000, 0x1010, 0x1020, 0x1000 + 16 * 254}, Form::bits},
+        {"one key more", {0x1000, 0x1010, 0x1020, 0x1000 + 16 * 255}, Form::narrowKeys},
+        {"no pointer but null", {0, 0}, Form::addresses},
     };
     if constexpr (sizeof(std::uintptr_t) == 8) {
-        all.push_back(
-            {"a span of exactly the largest key", {0x10, 0x10 + 0xFFFF'FFFEull * 16}, true});
+        all.push_back({"a span of exactly the largest key",
+                       {0x10, 0x10 + 0xFFFF'FFFEull * 16},
+                       Form::narrowKeys});
         // More steps apart than 32 bits count: the set holds the addresses themselves.
-        all.push_back(
-            {"a span one step beyond 32 bits", {0x10, 0x10 + 0xFFFF'FFFFull * 16}, false});
+        all.push_back({"a span one step beyond 32 bits",
+                       {0x10, 0x10 + 0xFFFF'FFFFull * 16},
+                       Form::addresses});
         all.push_back({"stack and heap far apart",
                        {0x5555'0000'1000, 0x5555'0000'10b0, 0x7ffd'1234'5670},
-                       false});
+                       Form::addresses});
     }
     return all;
 }
 
-TEST(PointerSet, AnswersAsAPlainSetWithNarrowKeysAndWithAddresses) {
+TEST(PointerSet, AnswersAsAPlainSetInEachForm) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
         std::vector<std::size_t> slots;
         const ZrArray<ZrParameter*> pointers = arrayOf(c.held);
         const ZrPointerSet set(pointers, &slots);
-        EXPECT_EQ(set.narrow(), c.narrow);
+        EXPECT_EQ(set.form(), c.form);
         ASSERT_EQ(slots.size(), c.held.size());
         for (std::size_t i = 0; i < slots.size(); ++i)
             EXPECT_EQ(slots[i],
@@ -111,18 +119,20 @@ TEST(PointerSet, AnswersAsAPlainSetWithNarrowKeysAndWithAddresses) {
     }
 }
 
-// Tables of several megabytes come from a mapping of their own; they must be as
-// empty and as exact as the small ones.
-TEST(PointerSet, LargeTablesAnswerAsAPlainSet) {
-    const std::vector<std::uintptr_t> narrow = run(0x5555'0000'1000, 208, 140000);
-    const ZrPointerSet narrowSet(arrayOf(narrow));
-    EXPECT_TRUE(narrowSet.narrow());
-    expectSameAsAPlainSet(narrowSet, narrow, 97);
-    if constexpr (sizeof(std::uintptr_t) == 8) {
-        const std::vector<std::uintptr_t> wide = run(0x1000, 0x10'0000'0000, 140000);
-        const ZrPointerSet set(arrayOf(wide));
-        EXPECT_FALSE(set.narrow());
-        expectSameAsAPlainSet(set, wide, 97);
+// Sets of several megabytes come from a mapping of their own (strides of 61 and
+// 101 steps make them so); they must be as empty and as exact as the small ones.
+TEST(PointerSet, LargeSetsAnswerAsAPlainSet) {
+    std::vector<Case> large{
+        {"bits", run(0x5555'0000'1000, 16 * 61, 300000), Form::bits},
+        {"narrow keys", run(0x5555'0000'1000, 16 * 101, 140000), Form::narrowKeys},
+    };
+    if constexpr (sizeof(std::uintptr_t) == 8)
+        large.push_back({"addresses", run(0x1000, 0x10'0000'0000, 140000), Form::addresses});
+    for (const Case& c : large) {
+        SCOPED_TRACE(c.name);
+        const ZrPointerSet set(arrayOf(c.held));
+        EXPECT_EQ(set.form(), c.form);
+        expectSameAsAPlainSet(set, c.held, 97);
     }
 }
 
