@@ -8,9 +8,11 @@
 // in interleaved rounds; the median of the rounds' ratios is reported.
 //
 // Per collection: deleteParameters of a random half, in ns per parameter, for
-// parameters allocated back to back and with a spacer allocation between each
-// two; the ratio is the cost at 1e6 over the cost at 1e3. The deletions of a
-// size take turns with several different halves.
+// parameters back to back, with a small gap between each two, and scattered: a
+// kilobyte apart, as where other objects lie between them, so that the pointer
+// set holds a table rather than a bit per key (1.2 GB for the million). The
+// ratio is the cost at 1e6 over the cost at 1e3. The deletions of a size take turns with several
+// different halves.
 //
 // Prints lines "ratio <name> <value>" for scripts/bench-ratios.sh.
 #include <zrparameter/manager/ZrParameterManager.h>
@@ -21,8 +23,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,18 +46,35 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// `count` parameters, back to back or each followed by a small spacer block.
+// How the parameters of a pool lie in memory: so many bytes of gap after each.
+struct Pattern {
+    const char* name;
+    std::size_t gapBytes;
+};
+
+const Pattern kBackToBack{"back_to_back", 0};
+
+// `count` parameters in a block of their own, each followed by the pattern's
+// gap: the pattern is exact whatever the heap holds from earlier cases.
 class Pool {
 public:
-    Pool(int count, bool spaced) {
-        for (int i = 0; i < count; ++i) {
-            mParameters.push_back(std::make_unique<AcceptingParameter>());
-            if (spaced)
-                mSpacers.push_back(std::make_unique<char[]>(8));
-        }
+    Pool(int count, const Pattern& pattern)
+        : mStride((sizeof(AcceptingParameter) + kAlign - 1) / kAlign * kAlign + pattern.gapBytes),
+          mBlock(static_cast<std::byte*>(::operator new (mStride* static_cast<std::size_t>(count),
+                                                         std::align_val_t{kAlign}))) {
+        for (; mCount < count; ++mCount)
+            new (slot(mCount)) AcceptingParameter();
     }
-    int size() const { return static_cast<int>(mParameters.size()); }
-    ZrParameter* at(int i) const { return mParameters[static_cast<std::size_t>(i)].get(); }
+    ~Pool() {
+        for (int i = 0; i < mCount; ++i)
+            static_cast<AcceptingParameter*>(at(i))->~AcceptingParameter();
+        ::operator delete (mBlock, std::align_val_t{kAlign});
+    }
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    int size() const { return mCount; }
+    ZrParameter* at(int i) const { return std::launder(static_cast<AcceptingParameter*>(slot(i))); }
 
     // A random half, in random order; each seed gives another.
     ZrArray<ZrParameter*> randomHalf(unsigned seed = 42) const {
@@ -68,8 +89,13 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<AcceptingParameter>> mParameters;
-    std::vector<std::unique_ptr<char[]>> mSpacers;
+    static constexpr std::size_t kAlign = 16; // as a heap aligns its blocks
+
+    void* slot(int i) const { return mBlock + mStride * static_cast<std::size_t>(i); }
+
+    std::size_t mStride;
+    std::byte* mBlock;
+    int mCount = 0;
 };
 
 constexpr int kCollections = 4;
@@ -117,7 +143,7 @@ struct Extent {
 };
 
 void acrossCollections(const Extent& extent) {
-    const Pool pool(extent.acrossCount, false);
+    const Pool pool(extent.acrossCount, kBackToBack);
     const ZrArray<ZrParameter*> doomed = pool.randomHalf();
     managerDeletion(pool, doomed);
     flatSetPass(pool, doomed);
@@ -141,8 +167,8 @@ void acrossCollections(const Extent& extent) {
 constexpr unsigned kHalves = 16;
 
 // ns per parameter of one collection's deleteParameters of a random half.
-double collectionDeletion(int count, bool spaced, const Extent& extent) {
-    const Pool pool(count, spaced);
+double collectionDeletion(int count, const Pattern& pattern, const Extent& extent) {
+    const Pool pool(count, pattern);
     std::vector<ZrArray<ZrParameter*>> halves;
     for (unsigned seed = 0; seed < kHalves; ++seed)
         halves.push_back(pool.randomHalf(seed));
@@ -165,19 +191,18 @@ double collectionDeletion(int count, bool spaced, const Extent& extent) {
 }
 
 void perCollection(const Extent& extent) {
-    for (bool spaced : {false, true}) {
-        const char* pattern = spaced ? "spaced" : "back_to_back";
-        std::printf("collection deletion of a random half, %s, ns per parameter:", pattern);
+    for (const Pattern& pattern : {kBackToBack, Pattern{"spaced", 8}, Pattern{"scattered", 1024}}) {
+        std::printf("collection deletion of a random half, %s, ns per parameter:", pattern.name);
         double first = 0.0, last = 0.0;
         for (int count : extent.collectionCounts) {
-            last = collectionDeletion(count, spaced, extent);
+            last = collectionDeletion(count, pattern, extent);
             if (first == 0.0)
                 first = last;
             std::printf(" %.1f", last);
         }
         std::printf(" (%d .. %d parameters)\n", extent.collectionCounts.front(),
                     extent.collectionCounts.back());
-        std::printf("ratio collection_deletion_growth_%s %.2f\n", pattern, last / first);
+        std::printf("ratio collection_deletion_growth_%s %.2f\n", pattern.name, last / first);
     }
 }
 

@@ -109,6 +109,8 @@ report "collection deletion ns/parameter 1e6 / 1e3, back to back" \
   "$(ratio_line collection_deletion_growth_back_to_back)" "<= 1.5"
 report "collection deletion ns/parameter 1e6 / 1e3, spaced" \
   "$(ratio_line collection_deletion_growth_spaced)" "<= 1.5"
+report "collection deletion ns/parameter 1e6 / 1e3, scattered" \
+  "$(ratio_line collection_deletion_growth_scattered)" "<= 1.5"
 report "heap bytes per parameter / bare struct" "$(ratio_line memory)" "<= 1.3"
 for step in filter search register; do
   aim="<= 1.5"

@@ -15,8 +15,8 @@
 #include <optional>
 #include <vector>
 
-#if defined(_MSC_VER)
-#include <xmmintrin.h>
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_IX86)
+#include <emmintrin.h>
 #endif
 
 class ZrParameter;
@@ -105,29 +105,54 @@ private:
     int mStep;
 };
 
-// The slots of an open-addressed table of keys with linear probing, at most half
-// full, so that filling it and every lookup cost constant time; a key of 0 marks
-// an empty slot. A view: the memory is the table's.
+// The bytes of a cache line, which a bucket of slots fills.
+constexpr std::size_t kLineBytes = ZrSlotMemory::kLineBytes;
+
+// A bit for each of the keys of `bucket`, a cache line of them, that equals `key`.
+template <typename Key> unsigned lanesHolding(const Key* bucket, Key key) {
+    unsigned lanes = 0;
+    for (std::size_t lane = 0; lane < kLineBytes / sizeof(Key); ++lane)
+        lanes |= unsigned{bucket[lane] == key} << lane;
+    return lanes;
+}
+
+#if defined(__SSE2__) || defined(_M_X64)
+// Four compares of four narrow keys each, in place of sixteen.
+template <> inline unsigned lanesHolding(const std::uint32_t* bucket, std::uint32_t key) {
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(key));
+    unsigned lanes = 0;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const __m128i keys = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bucket) + quarter);
+        const int equal = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(keys, wanted)));
+        lanes |= static_cast<unsigned>(equal) << (4 * quarter);
+    }
+    return lanes;
+}
+#endif
+
+// The slots of an open-addressed table of keys, at most half full, in buckets of
+// a cache line: a key lies in the first bucket from its home that had a free
+// slot when it came, so that filling the table and every lookup cost constant
+// time, and a lookup nearly always reads one line and answers without a branch
+// on the answer, which follows no pattern. A key of 0 marks an empty slot. A
+// view: the memory is the table's.
 template <typename Keys> class Slots {
 public:
     using Key = typename Keys::Key;
+    static constexpr std::size_t kLanes = kLineBytes / sizeof(Key);
 
-    // The least power of two that is at least twice `length`, and at least 2.
+    // The least power of two that is at least twice `length`, and two buckets.
     static std::size_t countFor(int length) {
-        return std::bit_ceil(std::max<std::size_t>(2, 2 * static_cast<std::size_t>(length)));
+        return std::bit_ceil(std::max(2 * kLanes, 2 * static_cast<std::size_t>(length)));
     }
 
     Slots(Keys keys, std::size_t count, void* memory)
-        : mKeys(keys), mCount(count), mShift(64 - std::countr_zero(count)),
-          mpSlots(static_cast<Key*>(memory)) {}
+        : mKeys(keys), mLastBucket(count / kLanes - 1),
+          mShift(64 - std::countr_zero(count / kLanes)), mpSlots(static_cast<Key*>(memory)) {}
 
     void insertEach(const ZrArray<ZrParameter*>& pointers, std::vector<std::size_t>* slots) const {
         probeEach(pointers, [&](int, Probe probe) {
-            std::size_t slot = mCount;
-            if (probe.key) {
-                slot = find(probe);
-                mpSlots[slot] = probe.key;
-            }
+            const std::size_t slot = probe.key ? place(probe) : slotCount();
             if (slots)
                 slots->push_back(slot);
         });
@@ -139,12 +164,12 @@ public:
     }
 
     std::size_t slotOf(const ZrParameter* pointer) const { return slotOf(probeOf(pointer)); }
-    std::size_t slotCount() const { return mCount; }
+    std::size_t slotCount() const { return (mLastBucket + 1) * kLanes; }
 
 private:
     // Parameters allocated back to back differ in a few middle bits only: a
     // multiply-xorshift finaliser spreads them over the whole word before the
-    // top bits pick the slot, so such runs do not cluster.
+    // top bits pick the bucket, so such runs do not cluster.
     std::size_t home(Key key) const {
         std::uint64_t bits = key;
         bits ^= bits >> 33;
@@ -154,7 +179,7 @@ private:
         bits ^= bits >> 33;
         return static_cast<std::size_t>(bits >> mShift);
     }
-    // A key and its home slot, worked out once for the prefetch and the lookup.
+    // A key and its home bucket, worked out once for the prefetch and the lookup.
     struct Probe {
         Key key;
         std::size_t home;
@@ -165,7 +190,7 @@ private:
     }
     Probe announced(const ZrParameter* pointer) const {
         const Probe probe = probeOf(pointer);
-        prefetch(&mpSlots[probe.home]);
+        prefetch(bucket(probe.home));
         return probe;
     }
     template <typename Each>
@@ -173,23 +198,42 @@ private:
         lookAheadEach<Probe>(
             pointers, [this](const ZrParameter* pointer) { return announced(pointer); }, each);
     }
-    // The slot that holds the probe's key, or the empty slot where it would go.
-    std::size_t find(Probe probe) const {
-        const std::size_t mask = mCount - 1;
-        std::size_t index = probe.home;
-        while (mpSlots[index] && mpSlots[index] != probe.key)
-            index = (index + 1) & mask;
-        return index;
+    Key* bucket(std::size_t index) const { return mpSlots + index * kLanes; }
+    std::size_t next(std::size_t index) const { return (index + 1) & mLastBucket; }
+
+    // The slot of the probe's key, which is put in the first free slot from its
+    // home unless it is there already.
+    std::size_t place(Probe probe) const {
+        for (std::size_t index = probe.home;; index = next(index)) {
+            Key* keys = bucket(index);
+            if (const unsigned held = lanesHolding(keys, probe.key))
+                return index * kLanes + std::countr_zero(held);
+            if (const unsigned free = lanesHolding(keys, Key{0})) {
+                const std::size_t slot = index * kLanes + std::countr_zero(free);
+                mpSlots[slot] = probe.key;
+                return slot;
+            }
+        }
     }
+    // The search ends at the first bucket that holds the key or has a free slot;
+    // a probe without a key ends at a free slot and answers none.
     std::size_t slotOf(Probe probe) const {
-        if (!probe.key)
-            return kNoSlot;
-        const std::size_t slot = find(probe);
-        return mpSlots[slot] == probe.key ? slot : kNoSlot;
+        const unsigned keyed = 0u - unsigned{probe.key != 0};
+        for (std::size_t index = probe.home;; index = next(index)) {
+            const Key* keys = bucket(index);
+            const unsigned held = lanesHolding(keys, probe.key) & keyed;
+            if (held | lanesHolding(keys, Key{0})) {
+                // The bit beyond the lanes keeps the count defined without a test
+                // of whether any lane holds the key.
+                const std::size_t lane = std::countr_zero(held | (1u << kLanes));
+                const std::size_t found = held != 0;
+                return (index * kLanes + lane) | (found - 1);
+            }
+        }
     }
 
     Keys mKeys;
-    std::size_t mCount;
+    std::size_t mLastBucket;
     int mShift;
     Key* mpSlots;
 };

@@ -5,6 +5,8 @@
 // On Linux a block of at least kHugeBytes is therefore mapped on its own and
 // offered huge pages (2 MiB each), which the kernel hands out zeroed; any other
 // block, and a mapping that fails, comes from operator new and is zeroed here.
+// Either way the block starts on a cache line, so that a bucket of slots fills
+// one line.
 //
 // Internal to the framework.
 #pragma once
@@ -22,16 +24,23 @@ class ZrSlotMemory {
 public:
     // The size of one huge page, and the least block that is offered them.
     static constexpr std::size_t kHugeBytes = std::size_t{2} << 20;
+    // The alignment of every block: a cache line.
+    static constexpr std::size_t kLineBytes = 64;
 
     // `bytes` zeroed bytes; throws std::bad_alloc when memory runs out.
     explicit ZrSlotMemory(std::size_t bytes) : mBytes(bytes) {
         mpBlock = mapped(bytes);
         if (mpBlock) {
             mMapped = true;
+            mpData = mpBlock;
             return;
         }
-        mpBlock = ::operator new(bytes);
-        std::memset(mpBlock, 0, bytes);
+        // Plain operator new with room to align, so that an allocator that
+        // replaces it (a fault sweep) also serves these blocks.
+        mpBlock = ::operator new(bytes + kLineBytes - 1);
+        const auto start = reinterpret_cast<std::uintptr_t>(mpBlock);
+        mpData = reinterpret_cast<void*>((start + kLineBytes - 1) & ~(kLineBytes - 1));
+        std::memset(mpData, 0, bytes);
     }
     ~ZrSlotMemory() {
         if (mMapped)
@@ -42,7 +51,7 @@ public:
     ZrSlotMemory(const ZrSlotMemory&) = delete;
     ZrSlotMemory& operator=(const ZrSlotMemory&) = delete;
 
-    void* data() const { return mpBlock; }
+    void* data() const { return mpData; }
 
 private:
 #if defined(__linux__)
@@ -80,6 +89,7 @@ private:
 #endif
 
     std::size_t mBytes;
-    void* mpBlock = nullptr;
+    void* mpBlock = nullptr; // as allocated
+    void* mpData = nullptr;  // from the first cache line of the block on
     bool mMapped = false;
 };
