@@ -278,9 +278,8 @@ public:
     }
 
     explicit Bits(NarrowKeys keys)
-        : mMemory((keys.keyCount() / 64 + 1) * sizeof(Word)), mView{keys, keys.keyCount(),
-                                                                    static_cast<Word*>(
-                                                                        mMemory.data())} {}
+        : mMemory(bytesFor(keys)), mView{keys, keys.keyCount(),
+                                         static_cast<Word*>(mMemory.data())} {}
 
     void insertEach(const ZrArray<ZrParameter*>& pointers, std::vector<std::size_t>* slots) {
         const View view = mView;
@@ -312,6 +311,10 @@ public:
 
 private:
     using Word = std::uint64_t;
+
+    static std::size_t bytesFor(const NarrowKeys& keys) {
+        return (keys.keyCount() / 64 + 1) * sizeof(Word);
+    }
 
     // What a lookup reads, copied into registers by the passes over many pointers.
     struct View {
