@@ -81,7 +81,10 @@ public:
 
     // The given entries that `own` lists, in the given order with repeats kept.
     ZrArray<ZrParameter*> shareOf(const ZrArray<ZrParameter*>& own) {
-        std::fill(mMarks.begin(), mMarks.end(), 0);
+        // A share that held nothing set no mark: the collections that list none of
+        // the pointers cost no pass over the marks.
+        if (mMarksSet)
+            std::fill(mMarks.begin(), mMarks.end(), 0);
         mHeldAt.assign(static_cast<std::size_t>(own.length()) / 64 + 1, 0);
         bool any = false;
         mPointers.lookUpEach(own, [&](int i, std::size_t slot) {
@@ -92,6 +95,7 @@ public:
             mHeldAt[entry / 64] |= std::uint64_t{held} << (entry % 64);
             any = any || held;
         });
+        mMarksSet = any;
         ZrArray<ZrParameter*> share;
         if (!any)
             return share;
@@ -131,6 +135,7 @@ private:
     std::vector<std::size_t> mSlotOfEntry; // slotCount() for a null entry, never marked
     const ZrPointerSet mPointers;
     std::vector<std::uint64_t> mMarks;  // one bit per slot, and one for null entries
+    bool mMarksSet = false;             // whether the last share set any of them
     ZrArray<ZrParameter*> mSeen;        // the list of the last share
     std::vector<std::uint64_t> mHeldAt; // one bit per entry of that list
     const ZrShareLookup mLookup;
