@@ -5,11 +5,10 @@
 // Internal to the framework.
 #pragma once
 
+#include "collections/ZrBitWords.h"
 #include "collections/ZrPointerSet.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 class ZrParameterCollection;
 
@@ -19,8 +18,8 @@ public:
     // set for the pointers of the share; `seen`: the list the share was gathered
     // from, as it was then; `heldAt`: a bit per entry of `seen`, set for those in the
     // share. All of them are the caller's, and stay unchanged while offered.
-    ZrShareLookup(const ZrPointerSet& given, const std::vector<std::uint64_t>& marks,
-                  const ZrArray<ZrParameter*>& seen, const std::vector<std::uint64_t>& heldAt)
+    ZrShareLookup(const ZrPointerSet& given, const ZrBitWords::Words& marks,
+                  const ZrArray<ZrParameter*>& seen, const ZrBitWords::Words& heldAt)
         : mGiven(given), mMarks(marks), mSeen(seen), mHeldAt(heldAt) {}
 
     // Drops from `list` every entry of a pointer of the share, however often it is
@@ -31,12 +30,12 @@ public:
         if (std::equal(list.begin(), list.end(), mSeen.begin(), mSeen.end())) {
             for (int i = 0; i < list.length(); ++i) {
                 list[kept] = list[i];
-                kept += !bit(mHeldAt, static_cast<std::size_t>(i));
+                kept += !ZrBitWords::test(mHeldAt, static_cast<std::size_t>(i));
             }
         } else {
             mGiven.lookUpEach(list, [&](int i, std::size_t slot) {
                 list[kept] = list[i];
-                kept += !(slot != ZrPointerSet::kNoSlot && bit(mMarks, slot));
+                kept += !(slot != ZrPointerSet::kNoSlot && ZrBitWords::test(mMarks, slot));
             });
         }
         list.setLogicalLength(kept);
@@ -78,14 +77,10 @@ public:
     }
 
 private:
-    static bool bit(const std::vector<std::uint64_t>& bits, std::size_t at) {
-        return (bits[at / 64] >> (at % 64)) & 1;
-    }
-
     static inline thread_local const Offer* tOffer = nullptr;
 
     const ZrPointerSet& mGiven;
-    const std::vector<std::uint64_t>& mMarks;
+    const ZrBitWords::Words& mMarks;
     const ZrArray<ZrParameter*>& mSeen;
-    const std::vector<std::uint64_t>& mHeldAt;
+    const ZrBitWords::Words& mHeldAt;
 };

@@ -1,6 +1,7 @@
 // ZrParameterManager.cpp - the process-wide hub of the parameters framework.
 #include <zrparameter/manager/ZrParameterManager.h>
 
+#include "collections/ZrBitWords.h"
 #include "collections/ZrPointerSet.h"
 #include "collections/ZrShareLookup.h"
 #include "model/ZrReactorList.h"
@@ -77,7 +78,8 @@ class GivenPointers {
 public:
     explicit GivenPointers(const ZrArray<ZrParameter*>& given)
         : mGiven(given), mSlotOfEntry(reserved(given.length())), mPointers(given, &mSlotOfEntry),
-          mMarks(mPointers.slotCount() / 64 + 1), mLookup(mPointers, mMarks, mSeen, mHeldAt) {}
+          mMarks(ZrBitWords::wordsFor(mPointers.slotCount()), 0),
+          mLookup(mPointers, mMarks, mSeen, mHeldAt) {}
 
     // The given entries that `own` lists, in the given order with repeats kept.
     ZrArray<ZrParameter*> shareOf(const ZrArray<ZrParameter*>& own) {
@@ -85,14 +87,12 @@ public:
         // the pointers cost no pass over the marks.
         if (mMarksSet)
             std::fill(mMarks.begin(), mMarks.end(), 0);
-        mHeldAt.assign(static_cast<std::size_t>(own.length()) / 64 + 1, 0);
+        mHeldAt.assign(ZrBitWords::wordsFor(static_cast<std::size_t>(own.length())), 0);
         bool any = false;
         mPointers.lookUpEach(own, [&](int i, std::size_t slot) {
             const bool held = slot != ZrPointerSet::kNoSlot; // no branch: it follows no pattern
-            const std::size_t at = held ? slot : 0;
-            mMarks[at / 64] |= std::uint64_t{held} << (at % 64);
-            const auto entry = static_cast<std::size_t>(i);
-            mHeldAt[entry / 64] |= std::uint64_t{held} << (entry % 64);
+            ZrBitWords::setIf(mMarks, held ? slot : 0, held);
+            ZrBitWords::setIf(mHeldAt, static_cast<std::size_t>(i), held);
             any = any || held;
         });
         mMarksSet = any;
@@ -110,7 +110,7 @@ public:
             ZrParameter** entries = share.begin();
             for (int i = start; i < end; ++i) {
                 entries[kept] = mGiven[i];
-                kept += marked(mSlotOfEntry[static_cast<std::size_t>(i)]);
+                kept += ZrBitWords::test(mMarks, mSlotOfEntry[static_cast<std::size_t>(i)]);
             }
         }
         share.setLogicalLength(kept);
@@ -129,15 +129,14 @@ private:
         slots.reserve(static_cast<std::size_t>(length));
         return slots;
     }
-    bool marked(std::size_t slot) const { return (mMarks[slot / 64] >> (slot % 64)) & 1; }
 
     const ZrArray<ZrParameter*>& mGiven;
     std::vector<std::size_t> mSlotOfEntry; // slotCount() for a null entry, never marked
     const ZrPointerSet mPointers;
-    std::vector<std::uint64_t> mMarks;  // one bit per slot, and one for null entries
-    bool mMarksSet = false;             // whether the last share set any of them
-    ZrArray<ZrParameter*> mSeen;        // the list of the last share
-    std::vector<std::uint64_t> mHeldAt; // one bit per entry of that list
+    ZrBitWords::Words mMarks;    // one bit per slot, and one for null entries
+    bool mMarksSet = false;      // whether the last share set any of them
+    ZrArray<ZrParameter*> mSeen; // the list of the last share
+    ZrBitWords::Words mHeldAt;   // one bit per entry of that list
     const ZrShareLookup mLookup;
 };
 
