@@ -51,9 +51,9 @@ ratio_line() {
   cat "$out"/*.txt "$out"/*.json 2>/dev/null | awk -v name="$1" '$1 == "ratio" && $2 == name { v = $3 } END { if (v != "") print v }'
 }
 
-# setName/<column> on the line of <reactors> reactors: the median of the runs, or nothing.
+# <setter>/<column> on the line of <reactors> reactors: the median of the runs, or nothing.
 reactor_ratio() {
-  awk -v n="$1" -v column="setName/$2" '
+  awk -v n="$2" -v column="$1/$3" '
     $1 == n && $2 == "reactors:" {
       line = $0
       at = index(line, column " ")
@@ -96,12 +96,14 @@ report() { # <what> <value or empty> <aim: "<= x" or "< x">
 
 echo
 echo "ratio (Release build)                                      value   aim         verdict"
-report "setName / floor loop, 0 reactors" "$(reactor_ratio 0 floor)" "<= 1.5"
-for n in 1 8 64; do
-  report "setName / floor loop, $n reactors" "$(reactor_ratio "$n" floor)" "<= 1.25"
-done
-for n in 1 8 64; do
-  report "setName / libsigc++ 3, $n slots" "$(reactor_ratio "$n" "libsigc++ 3")" "< 1"
+for setter in setName setExpression; do
+  report "$setter / floor loop, 0 reactors" "$(reactor_ratio $setter 0 floor)" "<= 1.5"
+  for n in 1 8 64; do
+    report "$setter / floor loop, $n reactors" "$(reactor_ratio $setter "$n" floor)" "<= 1.25"
+  done
+  for n in 1 8 64; do
+    report "$setter / libsigc++ 3, $n slots" "$(reactor_ratio $setter "$n" "libsigc++ 3")" "< 1"
+  done
 done
 report "deletion across collections / flat-set pass, 2e5" \
   "$(ratio_line deletion_across_collections)" "<= 2"
