@@ -43,12 +43,14 @@ template <typename Call> bool ZrParameter::tellReactors(Call&& call) {
 // applied, they hear changeFailed(statusException) and the exception goes on to
 // the caller; a reactor that throws while the outcome is told does not keep the
 // others from hearing it. The walks share one record, whose position counts
-// those who heard the announcement, as removals from the list move it. The veto
+// those who heard the announcement, as removals from the list move it, and one
+// cursor, so that the list is read again only when it changed. The veto
 // hook points `detail` at the detail of its refusal, when it gives one.
 template <typename Announce, typename Veto, typename Apply, typename Announced>
 Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply apply,
                                         Announced announced) {
     ZrReactorList::Walk walk(&mReactors);
+    ZrReactorList::Cursor<ZrParameterReactor> at(walk, mReactors);
     const auto tellFailed = [&](Zrk::ErrorStatus status, const ZrString& message,
                                 const ZrString& detail) {
         const int heard = static_cast<int>(walk.next()); // -1 once the parameter is gone
@@ -59,7 +61,7 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
                 heard);
     };
     ZrScopeGuard unsettled([&] { tellFailed(Zrk::statusException, ZrString(), ZrString()); });
-    if (!ZrReactorList::tellEach(walk, mReactors, announce)) {
+    if (!ZrReactorList::tellEach(walk, mReactors, announce, at)) {
         unsettled.dismiss();
         return Zrk::statusInvalidInput;
     }
@@ -77,8 +79,7 @@ Zrk::ErrorStatus ZrParameter::runChange(Announce announce, Veto veto, Apply appl
     }
     apply();
     unsettled.dismiss();
-    if (!mReactors.isEmpty())
-        ZrReactorList::tellAll(walk, mReactors, announced);
+    ZrReactorList::tellAllAgain(walk, mReactors, announced, at);
     return Zrk::statusOk;
 }
 

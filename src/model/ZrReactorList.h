@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
 
 // The walk records are reached on every change: on ELF, an initial-exec
 // thread-local is one load off the thread pointer instead of a call to
@@ -34,6 +33,15 @@
 #define ZR_WALK_TLS_MODEL __attribute__((tls_model("initial-exec")))
 #else
 #define ZR_WALK_TLS_MODEL
+#endif
+
+// The walk loop is called from both walks of a change, and again from the
+// handler that goes on after an item threw: GCC then calls it out of line, which
+// costs more than the loop itself.
+#if defined(__GNUC__)
+#define ZR_WALK_INLINE [[gnu::always_inline]] inline
+#else
+#define ZR_WALK_INLINE inline
 #endif
 
 namespace ZrReactorList {
@@ -108,6 +116,7 @@ void ownerGone(const void* list);
 template <typename Item> struct Cursor {
     Cursor(Walk& walk, const ZrArray<Item*>& list, std::ptrdiff_t limit = Walk::kNoLimit)
         : entries(list.begin()) {
+        walk.telling(0);
         walk.mStale = false;
         walk.mLimit = limit;
         walk.readEnd(list.length());
@@ -115,10 +124,24 @@ template <typename Item> struct Cursor {
 
     // Re-reads `list` after a call that changed it; false once its owner is gone.
     bool reread(Walk& walk, const ZrArray<Item*>& list) {
-        walk.mStale = false;
         if (walk.ownerIsGone())
             return false;
+        walk.mStale = false;
         index = walk.next();
+        entries = list.begin();
+        walk.readEnd(list.length());
+        return true;
+    }
+
+    // Back to the front for another walk with the same limit, re-reading `list`
+    // only if it changed since; false once its owner is gone.
+    bool restart(Walk& walk, const ZrArray<Item*>& list) {
+        index = 0;
+        if (!walk.listChanged()) [[likely]]
+            return true;
+        if (walk.ownerIsGone())
+            return false;
+        walk.mStale = false;
         entries = list.begin();
         walk.readEnd(list.length());
         return true;
@@ -131,35 +154,31 @@ template <typename Item> struct Cursor {
 // Tells the entries of `list` from at.index on through `walk`, re-reading the
 // list after a call that changed it; false once the list's owner is gone.
 template <typename Item, typename Call>
-bool tellFrom(Walk& walk, const ZrArray<Item*>& list, Call& call, Cursor<Item>& at) {
-    do {
-        if (at.index < walk.end())
+ZR_WALK_INLINE bool tellFrom(Walk& walk, const ZrArray<Item*>& list, Call& call, Cursor<Item>& at) {
+    for (;;) {
+        if (at.index < walk.end()) [[likely]]
             do {
                 Item* item = at.entries[at.index++];
                 walk.telling(at.index);
                 call(*item);
             } while (at.index < walk.end());
-        if (!walk.listChanged())
+        if (!walk.listChanged()) [[likely]]
             return true;
-    } while (at.reread(walk, list));
-    return false;
+        if (!at.reread(walk, list))
+            return false;
+    }
 }
 
-// Tells every listed item through `walk`, a record of `list`; false when the
-// list's owner was destroyed meanwhile. An item that throws ends the walk. Then,
-// and after a walk to the end, walk.next() holds how many entries from the front
-// heard the call, the thrower included. The walks of one operation over one list
-// share their record: it is linked once, and an owner destroyed between two of
-// them is seen by the next.
+// Tells every listed item through `walk`, a record of `list`, and `at`, a new
+// cursor of it; false when the list's owner was destroyed meanwhile. An item
+// that throws ends the walk. Then, and after a walk to the end, walk.next()
+// holds how many entries from the front heard the call, the thrower included.
+// The walks of one operation over one list share their record and cursor: the
+// record is linked once, an owner destroyed between two of them is seen by the
+// next, and the next reads the list again only if it changed.
 template <typename Item, typename Call>
-bool tellEach(Walk& walk, const ZrArray<Item*>& list, Call&& call) {
-    if (walk.ownerIsGone())
-        return false;
-    Cursor<Item> at(walk, list);
-    if (!tellFrom(walk, list, call, at))
-        return false;
-    walk.telling(at.index);
-    return true;
+bool tellEach(Walk& walk, const ZrArray<Item*>& list, Call&& call, Cursor<Item>& at) {
+    return tellFrom(walk, list, call, at);
 }
 
 // tellEach with a record of its own; `told` as walk.next() above, and -1 once the
@@ -173,6 +192,7 @@ bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
         return true;
     }
     Walk walk(&list);
+    Cursor<Item> at(walk, list);
     struct Progress {
         const Walk& walk;
         int* told;
@@ -181,7 +201,25 @@ bool tellEach(const ZrArray<Item*>& list, Call&& call, int* told = nullptr) {
                 *told = walk.ownerIsGone() ? -1 : static_cast<int>(walk.next());
         }
     } progress{walk, told}; // also when a call throws
-    return tellEach(walk, list, call);
+    return tellEach(walk, list, call, at);
+}
+
+// Tells the entries from at.index on as tellFrom, going on past an item that
+// throws; the first exception reaches the caller once all were told.
+template <typename Item, typename Call>
+bool tellAllFrom(Walk& walk, const ZrArray<Item*>& list, Call& call, Cursor<Item>& at) {
+    try {
+        return tellFrom(walk, list, call, at);
+    } catch (...) {
+        while (at.reread(walk, list)) { // on after the one that threw
+            try {
+                tellFrom(walk, list, call, at);
+                break;
+            } catch (...) { // the first exception is the one to report
+            }
+        }
+        throw;
+    }
 }
 
 // Tells the first `count` listed items through `walk`, a record of `list` (a
@@ -194,20 +232,14 @@ bool tellAll(Walk& walk, const ZrArray<Item*>& list, Call&& call, int count = -1
     if (walk.ownerIsGone())
         return false;
     Cursor<Item> at(walk, list, count < 0 ? Walk::kNoLimit : count);
-    std::exception_ptr first;
-    for (bool more = true; more;) {
-        try {
-            more = false;
-            tellFrom(walk, list, call, at);
-        } catch (...) {
-            if (!first)
-                first = std::current_exception();
-            more = at.reread(walk, list); // on after the one that threw
-        }
-    }
-    if (first)
-        std::rethrow_exception(first);
-    return !walk.ownerIsGone();
+    return tellAllFrom(walk, list, call, at);
+}
+
+// tellAll through the record and cursor of a walk of `list` that went to the
+// end, telling every listed item again from the front.
+template <typename Item, typename Call>
+bool tellAllAgain(Walk& walk, const ZrArray<Item*>& list, Call&& call, Cursor<Item>& at) {
+    return at.restart(walk, list) && tellAllFrom(walk, list, call, at);
 }
 
 // tellAll with a record of its own.

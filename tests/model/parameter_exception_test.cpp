@@ -81,6 +81,30 @@ TEST_F(ThrowingChange, AReactorThatThrowsAtTheChangeKeepsNoOtherFromHearingIt) {
     EXPECT_EQ(last.events().back(), "nameChanged(beta, \"beta\")");
 }
 
+// Two reactors throw while the outcome is told: those after them still hear it,
+// and the first exception is the one that reaches the caller.
+TEST_F(ThrowingChange, OfTwoReactorsThatThrowAtTheOutcomeTheFirstIsReported) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "applied");
+        log.clear();
+        TestParameter parameter(L"alpha", L"");
+        if (refused)
+            parameter.nameAnswer = {Zrk::statusInvalidInput, L"taken"};
+        const std::string outcome = refused ? "changeFailed" : "nameChanged";
+        attach(parameter, outcome);
+        RecordingParameterReactor after{"after", &log};
+        last.onEvent = [outcome](const std::string& line) {
+            if (line.rfind(outcome, 0) == 0)
+                throw std::logic_error("second failure");
+        };
+        parameter.addReactor(&after);
+
+        EXPECT_THROW(parameter.setName(L"beta"), std::runtime_error);
+        EXPECT_EQ(log.back().rfind("after: " + outcome, 0), 0u) << log.back();
+        EXPECT_TRUE(checker.isClean());
+    }
+}
+
 TEST_F(ThrowingChange, AReactorThatRemovesThePropertyBeingChangedEndsTheChange) {
     TestParameter parameter(L"alpha", L"");
     parameter.addProperty(ZrTest::TestProperty::make(L"size", ZrDbEvalVariant(1.0)));

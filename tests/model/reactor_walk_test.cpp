@@ -369,6 +369,33 @@ TEST(ReactorWalkListChanged, TheOutcomeGoesToThoseWhoHeardTheAnnouncementStillLi
     }
 }
 
+// Reactors that the name check adds hear the change, also when the additions
+// moved the list's entries or the list was empty at the announcement.
+TEST(ReactorWalkListChanged, ReactorsAddedByTheNameCheckHearTheChange) {
+    for (const bool listedBefore : {true, false}) {
+        SCOPED_TRACE(listedBefore ? "one listed before" : "none listed before");
+        std::vector<std::string> log;
+        ActingOnCheck parameter(log);
+        Acting first("first", log), a("a", log), b("b", log), c("c", log);
+        if (listedBefore)
+            parameter.addReactor(&first);
+        parameter.onCheck = [&] {
+            for (Acting* added : {&a, &b, &c})
+                parameter.addReactor(added);
+        };
+
+        EXPECT_EQ(parameter.setName(L"q"), Zrk::statusOk);
+        std::vector<std::string> expected{"validateName(\"q\")", "setNameInternal(\"q\")",
+                                          "a: nameChanged(q, \"q\")", "b: nameChanged(q, \"q\")",
+                                          "c: nameChanged(q, \"q\")"};
+        if (listedBefore) {
+            expected.insert(expected.begin() + 2, "first: nameChanged(q, \"q\")");
+            expected.insert(expected.begin(), "first: nameToBeChanged(p, \"q\")");
+        }
+        EXPECT_EQ(log, expected);
+    }
+}
+
 // The refusal goes to as many from the front as heard the announcement: a reactor
 // that removes itself while it hears the refusal moves that count back with the
 // list, so one added after the announcement does not hear it.
