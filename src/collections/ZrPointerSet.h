@@ -4,6 +4,7 @@
 // Internal to the framework.
 #pragma once
 
+#include "collections/ZrBitWords.h"
 #include "collections/ZrSlotMemory.h"
 
 #include <zrparameter/platform/ZrArray.h>
@@ -285,7 +286,7 @@ public:
         const View view = mView;
         for (const ZrParameter* pointer : pointers) {
             const std::size_t key = view.keys.keyOf(pointer);
-            view.words[key / 64] |= Word{key != 0} << (key % 64);
+            ZrBitWords::setIf(view.words, key, key != 0);
             if (slots)
                 slots->push_back(key ? key : view.count);
         }
@@ -313,7 +314,7 @@ private:
     using Word = std::uint64_t;
 
     static std::size_t bytesFor(const NarrowKeys& keys) {
-        return (keys.keyCount() / 64 + 1) * sizeof(Word);
+        return ZrBitWords::wordsFor(keys.keyCount()) * sizeof(Word);
     }
 
     // What a lookup reads, copied into registers by the passes over many pointers.
@@ -325,8 +326,7 @@ private:
         // Without a branch: callers keep or drop entries by it, and which ones the
         // set holds follows no pattern.
         std::size_t slotOf(std::size_t key) const {
-            const std::size_t held = (words[key / 64] >> (key % 64)) & 1;
-            return key | (held - 1);
+            return key | (std::size_t{ZrBitWords::test(words, key)} - 1);
         }
     };
 

@@ -139,11 +139,9 @@ template <typename Item> struct Cursor {
         index = 0;
         if (!walk.listChanged()) [[likely]]
             return true;
-        if (walk.ownerIsGone())
+        if (!reread(walk, list))
             return false;
-        walk.mStale = false;
-        entries = list.begin();
-        walk.readEnd(list.length());
+        index = 0;
         return true;
     }
 
