@@ -8,11 +8,11 @@
 // in interleaved rounds; the median of the rounds' ratios is reported.
 //
 // Per collection: deleteParameters of a random half, in ns per parameter, for
-// parameters back to back, with a small gap between each two, and scattered: a
-// kilobyte apart, as where other objects lie between them, so that the pointer
-// set holds a table rather than a bit per key (1.2 GB for the million). The
-// ratio is the cost at 1e6 over the cost at 1e3. The deletions of a size take turns with several
-// different halves.
+// parameters back to back, 16 bytes apart (spaced), and scattered: a kilobyte
+// apart, as where other objects lie between them, so that the pointer set holds
+// a table rather than a bit per key (1.2 GB for the million). The ratio is the
+// cost at 1e6 over the cost at 1e3. The deletions of a size take turns with
+// several different halves.
 //
 // Prints lines "ratio <name> <value>" for scripts/bench-ratios.sh.
 #include <zrparameter/manager/ZrParameterManager.h>
@@ -60,8 +60,7 @@ class Pool {
 public:
     Pool(int count, const Pattern& pattern)
         : mStride((sizeof(AcceptingParameter) + kAlign - 1) / kAlign * kAlign + pattern.gapBytes),
-          mBlock(static_cast<std::byte*>(::operator new (mStride* static_cast<std::size_t>(count),
-                                                         std::align_val_t{kAlign}))) {
+          mBlock(allocate(mStride * static_cast<std::size_t>(count))) {
         for (; mCount < count; ++mCount)
             new (slot(mCount)) AcceptingParameter();
     }
@@ -90,6 +89,10 @@ public:
 
 private:
     static constexpr std::size_t kAlign = 16; // as a heap aligns its blocks
+
+    static std::byte* allocate(std::size_t bytes) {
+        return static_cast<std::byte*>(::operator new (bytes, std::align_val_t{kAlign}));
+    }
 
     void* slot(int i) const { return mBlock + mStride * static_cast<std::size_t>(i); }
 
@@ -191,7 +194,8 @@ double collectionDeletion(int count, const Pattern& pattern, const Extent& exten
 }
 
 void perCollection(const Extent& extent) {
-    for (const Pattern& pattern : {kBackToBack, Pattern{"spaced", 8}, Pattern{"scattered", 1024}}) {
+    for (const Pattern& pattern :
+         {kBackToBack, Pattern{"spaced", 16}, Pattern{"scattered", 1024}}) {
         std::printf("collection deletion of a random half, %s, ns per parameter:", pattern.name);
         double first = 0.0, last = 0.0;
         for (int count : extent.collectionCounts) {
